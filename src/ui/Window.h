@@ -8,8 +8,9 @@ namespace ebron::ui {
 
 /// A secondary top-level window, shown modally through the platform.
 class Window : public Widget {
-public:
-    using Widget::Widget;
+  public:
+    /// A window starts hidden.
+    Window(Surface& surface, std::string name, int index = -1);
     WidgetKind kind() const override { return WidgetKind::Window; }
 
     const std::string& caption() const { return caption_; }
@@ -20,7 +21,7 @@ public:
     /// Hides the window, which ends a modal showModal().
     void hide() { setVisible(false); }
 
-private:
+  private:
     std::string caption_;
 };
 
