@@ -28,6 +28,10 @@ struct Param {
 /// only object references, Nothing included).
 Variant coerceArgument(const Variant& value, ParamType type);
 
+/// The body of a dispatch-table member: the target and its coerced arguments.
+template <class T>
+using Body = std::function<Variant(T&, std::vector<Variant>&)>;
+
 /// Lower-cased key for member lookup.
 std::string memberKey(std::string_view name);
 
