@@ -145,11 +145,10 @@ ControlWidgets::ControlWidgets(ui::Surface& surface) : surface_(&surface) {
     // The slots.
     for (int i = 0; i < 10; ++i) {
         const float left = dayViewLefts[i];
-        cmbResourceCatType[i] =
-            make<ui::DropDownList>("cmbResourceCatType", i, i == 2 ? 4395 : left, 2385, 1440,
-                                   fieldHeight);
-        cmbDayIncrement[i] = make<ui::DropDownList>("cmbDayIncrement", i, left, 2745, 675,
-                                                    fieldHeight);
+        cmbResourceCatType[i] = make<ui::DropDownList>(
+            "cmbResourceCatType", i, i == 2 ? 4395 : left, 2385, 1440, fieldHeight);
+        cmbDayIncrement[i] =
+            make<ui::DropDownList>("cmbDayIncrement", i, left, 2745, 675, fieldHeight);
         cmbResource[i] =
             make<ui::DropDownList>("cmbResource", i, resourceLefts[i], 2745, 765, fieldHeight);
         cmbResourceValue[i] = make<ui::DropDownList>("cmbResourceValue", i, left, 2745, 0, 0);

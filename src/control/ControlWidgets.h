@@ -32,7 +32,7 @@ struct WeekWindow {
 /// Every widget and component of the control, created in its designer state: captions,
 /// tooltips, visibility and start geometry (twips). Handlers are connected by the subsystems.
 class ControlWidgets {
-public:
+  public:
     explicit ControlWidgets(ui::Surface& surface);
     ControlWidgets(const ControlWidgets&) = delete;
     ControlWidgets& operator=(const ControlWidgets&) = delete;
@@ -72,7 +72,7 @@ public:
     /// The widgets of the week window.
     std::vector<ui::Widget*> weekWidgets() const;
 
-private:
+  private:
     template <class T>
     T* make(std::string name, int index, float left, float top, float width, float height);
 

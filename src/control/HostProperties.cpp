@@ -18,7 +18,9 @@ int HostProperties::slot(int n) {
     return n - 1;
 }
 
-components::DayView& HostProperties::dayView(int n) { return ctx_.dayView(slot(n)); }
+components::DayView& HostProperties::dayView(int n) {
+    return ctx_.dayView(slot(n));
+}
 
 void HostProperties::setResourceCatType(int n, const std::string& value) {
     ctx_.widgets().cmbResourceCatType[slot(n)]->setText(value);
@@ -76,14 +78,18 @@ void HostProperties::setResourceTimeSlotSelected(int n, vb::DateTime timeSlot, b
     ctx_.signal(numbered("Resource", n, "TimeSlotSelected"));
 }
 
-vb::Variant HostProperties::ResourceTopIndex(int n) { return vb::Variant(dayView(n).topIndex()); }
+vb::Variant HostProperties::ResourceTopIndex(int n) {
+    return vb::Variant(dayView(n).topIndex());
+}
 
 void HostProperties::setResourceTopIndex(int n, const vb::Variant& value) {
     dayView(n).setTopIndex(vb::cdate(value));
     ctx_.signal(numbered("Resource", n, "TopIndex"));
 }
 
-vb::Variant HostProperties::ResourceDate(int n) { return vb::Variant(dayView(n).currentDate()); }
+vb::Variant HostProperties::ResourceDate(int n) {
+    return vb::Variant(dayView(n).currentDate());
+}
 
 void HostProperties::setResourceDate(int n, const vb::Variant& value) {
     dayView(n).setCurrentDate(vb::cdate(value));
@@ -105,7 +111,9 @@ void HostProperties::setClearCommentsEnabled(const std::string& value) {
     ctx_.state().clearComments = value == "Y";
 }
 
-std::string HostProperties::TaskingEnabled() { return ctx_.state().taskingEnabled; }
+std::string HostProperties::TaskingEnabled() {
+    return ctx_.state().taskingEnabled;
+}
 
 void HostProperties::setTaskingEnabled(const std::string& value) {
     ctx_.state().taskingEnabled = value;
@@ -118,33 +126,47 @@ void HostProperties::setStored(std::string& field, const std::string& value, con
     ctx_.signal(signal);
 }
 
-std::string HostProperties::PhotoServerUsed() { return ctx_.state().photoServerUsed; }
+std::string HostProperties::PhotoServerUsed() {
+    return ctx_.state().photoServerUsed;
+}
 void HostProperties::setPhotoServerUsed(const std::string& value) {
     setStored(ctx_.state().photoServerUsed, value, "PhotoServerUsed");
 }
-std::string HostProperties::PhotoServerPath() { return ctx_.state().photoServerPath; }
+std::string HostProperties::PhotoServerPath() {
+    return ctx_.state().photoServerPath;
+}
 void HostProperties::setPhotoServerPath(const std::string& value) {
     setStored(ctx_.state().photoServerPath, value, "PhotoServerPath");
 }
-std::string HostProperties::PhotoImageId() { return ctx_.state().photoImageId; }
+std::string HostProperties::PhotoImageId() {
+    return ctx_.state().photoImageId;
+}
 void HostProperties::setPhotoImageId(const std::string& value) {
     setStored(ctx_.state().photoImageId, value, "PhotoImageId");
 }
-std::string HostProperties::PhotoSaveLoc() { return ctx_.state().photoSaveLoc; }
+std::string HostProperties::PhotoSaveLoc() {
+    return ctx_.state().photoSaveLoc;
+}
 void HostProperties::setPhotoSaveLoc(const std::string& value) {
     setStored(ctx_.state().photoSaveLoc, value, "PhotoSaveLoc");
 }
 
-bool HostProperties::UserControlEnabled() { return ctx_.enabled(); }
+bool HostProperties::UserControlEnabled() {
+    return ctx_.enabled();
+}
 
 void HostProperties::setUserControlEnabled(bool value) {
     ctx_.setEnabled(value);
     ctx_.signal("UserControlEnabled");
 }
 
-std::string HostProperties::ResourceNumber() { return ctx_.focusedSlotText(); }
+std::string HostProperties::ResourceNumber() {
+    return ctx_.focusedSlotText();
+}
 
-std::string HostProperties::AppointmentTypeID() { return ctx_.state().lastAppointmentType; }
+std::string HostProperties::AppointmentTypeID() {
+    return ctx_.state().lastAppointmentType;
+}
 
 void HostProperties::declare(vb::DispatchTable<ctlScheduler>& t) {
     using vb::ParamType;
@@ -241,7 +263,8 @@ void HostProperties::declare(vb::DispatchTable<ctlScheduler>& t) {
     writeOnly("NumOfSchedules", &HostProperties::setNumOfSchedules);
     writeOnly("ImagingEnabled", &HostProperties::setImagingEnabled);
     writeOnly("ClearCommentsEnabled", &HostProperties::setClearCommentsEnabled);
-    readWrite("TaskingEnabled", &HostProperties::TaskingEnabled, &HostProperties::setTaskingEnabled);
+    readWrite("TaskingEnabled", &HostProperties::TaskingEnabled,
+              &HostProperties::setTaskingEnabled);
     readWrite("PhotoServerUsed", &HostProperties::PhotoServerUsed,
               &HostProperties::setPhotoServerUsed);
     readWrite("PhotoServerPath", &HostProperties::PhotoServerPath,

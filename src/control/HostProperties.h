@@ -22,7 +22,7 @@ class ctlScheduler;
 /// The host's per-slot property families (slot number n from 1 to 10) and the control-wide
 /// settings. Writes run the choice handling of the widget they select, then signal the change.
 class HostProperties {
-public:
+  public:
     explicit HostProperties(SchedulerContext& context) : ctx_(context) {}
 
     static void declare(vb::DispatchTable<ctlScheduler>& table);
@@ -64,7 +64,7 @@ public:
     std::string ResourceNumber();
     std::string AppointmentTypeID();
 
-private:
+  private:
     /// The slot index of slot number n; 9 outside 1 to 10.
     static int slot(int n);
     components::DayView& dayView(int n);

@@ -12,7 +12,7 @@ class ctlScheduler;
 /// 15 searches for a patient, 19 saves the additional information anywhere in the control;
 /// 17 opens the quick comments of the comment field it is typed in. No key is consumed.
 class KeyboardShortcuts {
-public:
+  public:
     /// Installs the control's key preview and the comment fields' key handlers.
     explicit KeyboardShortcuts(SchedulerContext& context);
 
@@ -24,7 +24,7 @@ public:
     /// field (5 when that field cannot take the focus).
     void FocusControl();
 
-private:
+  private:
     SchedulerContext& ctx_;
 };
 

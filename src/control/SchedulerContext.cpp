@@ -22,7 +22,9 @@ components::DayView& SchedulerContext::dayView(std::string_view slotNumber) {
     return dayView(slotIndex(slotNumber));
 }
 
-const std::string& SchedulerContext::focusedSlotText() { return focus_->text(); }
+const std::string& SchedulerContext::focusedSlotText() {
+    return focus_->text();
+}
 
 int SchedulerContext::focusedSlotIndex() {
     const std::string& text = focus_->text();
@@ -30,7 +32,9 @@ int SchedulerContext::focusedSlotIndex() {
     return vb::cint(vb::Variant(text)) - 1;
 }
 
-void SchedulerContext::setFocusedSlot(int index) { focus_->setText(std::to_string(index + 1)); }
+void SchedulerContext::setFocusedSlot(int index) {
+    focus_->setText(std::to_string(index + 1));
+}
 
 std::string SchedulerContext::resourceValue(int index) {
     return widgets_->cmbResourceValue.at(index)->text();

@@ -48,7 +48,7 @@ namespace ebron::control {
 /// the control-wide and per-slot state, the event sink, the slot helpers and the other
 /// subsystems.
 class SchedulerContext {
-public:
+  public:
     explicit SchedulerContext(ui::Platform& platform);
     SchedulerContext(const SchedulerContext&) = delete;
     SchedulerContext& operator=(const SchedulerContext&) = delete;
@@ -105,7 +105,7 @@ public:
     commands::PrintRequests& printing() { return *printing_; }
     weekview::WeekViewWindow& week() { return *week_; }
 
-private:
+  private:
     friend class ctlScheduler;
 
     ui::Platform* platform_;

@@ -8,13 +8,14 @@ namespace {
 using vb::Param;
 using vb::ParamType;
 
-Param s(std::string name) { return {std::move(name), ParamType::String, false}; }
+Param s(std::string name) {
+    return {std::move(name), ParamType::String, false};
+}
 
 const std::vector<EventInfo>& table() {
     static const std::vector<EventInfo> events = {
         {1, 1, "ValidatePatient", {s("strPatientEID")}},
-        {2, 2, "UpdateAppStatus",
-         {s("strResourceEID"), {"strStatus", ParamType::Variant, true}}},
+        {2, 2, "UpdateAppStatus", {s("strResourceEID"), {"strStatus", ParamType::Variant, true}}},
         {3, 3, "SaveAdditionalAppInfo", {s("strResourceEID")}},
         {4, 4, "PrintDay", {s("ResourceEID"), s("ScheduleInfo")}},
         {5, 5, "PrintResourceSuperbills", {s("ResourceEID"), s("strScheduleDate")}},
@@ -29,8 +30,11 @@ const std::vector<EventInfo>& table() {
         {14, 14, "ResourceBeforeRemove", {s("strResourceValue"), s("strResourceNumber")}},
         {15, 15, "ResourceAfterResize", {s("strResourceValue"), s("strResourceNumber")}},
         {16, 16, "ResourceAfterDrag", {s("strResourceValue"), s("strResourceNumber")}},
-        {17, 17, "ResourceOnClick",
-         {{"intResourceNumber", ParamType::Integer, false}, s("strResourceValue"),
+        {17,
+         17,
+         "ResourceOnClick",
+         {{"intResourceNumber", ParamType::Integer, false},
+          s("strResourceValue"),
           {"strResourceDate", ParamType::Variant, false}}},
         {18, 18, "NextAvailable", {s("strResourceEID"), s("strResourceNumber")}},
         {19, 19, "RefreshAllSchedules", {}},
@@ -40,10 +44,14 @@ const std::vector<EventInfo>& table() {
         {23, 22, "PrintSuperbill", {s("strAppID"), s("strPatientEID")}},
         {24, 32, "PrintDaysFacesheets", {s("ResourceEID"), s("strScheduleDate")}},
         {25, 23, "PrintFaceSheet", {s("strAppID"), s("strPatientEID")}},
-        {26, 24, "DisplayPhoto",
+        {26,
+         24,
+         "DisplayPhoto",
          {s("strServerUsed"), s("strServerPath"), s("strImageId"), s("strSaveLocation")}},
         {27, 25, "HidePhoto", {}},
-        {28, 26, "DisplayQuickScan",
+        {28,
+         26,
+         "DisplayQuickScan",
          {s("strPatientEID"), {"intScanNumber", ParamType::Integer, false}}},
         {29, 27, "QuickComments", {s("strText"), s("strType")}},
         {30, 28, "DisplayTasking", {}},
@@ -59,7 +67,9 @@ const std::vector<EventInfo>& table() {
 }
 }  // namespace
 
-std::span<const EventInfo> eventTable() { return table(); }
+std::span<const EventInfo> eventTable() {
+    return table();
+}
 
 const EventInfo* findEvent(std::string_view name) {
     const auto& events = table();
@@ -88,7 +98,9 @@ std::vector<vb::Variant> pack(A&&... a) {
         forward(#Name, args);          \
     } while (false)
 
-void SchedulerEvents::ValidatePatient(const std::string& a) { EBRON_FORWARD(ValidatePatient, a); }
+void SchedulerEvents::ValidatePatient(const std::string& a) {
+    EBRON_FORWARD(ValidatePatient, a);
+}
 void SchedulerEvents::UpdateAppStatus(const std::string& a, vb::Variant& status) {
     auto args = pack(a, status);
     forward("UpdateAppStatus", args);
@@ -119,7 +131,9 @@ void SchedulerEvents::AddEditRecurrence(const std::string& a, const std::string&
 void SchedulerEvents::OnWeekLoad(const std::string& a, vb::DateTime d) {
     EBRON_FORWARD(OnWeekLoad, a, d);
 }
-void SchedulerEvents::OpenPatient(const std::string& a) { EBRON_FORWARD(OpenPatient, a); }
+void SchedulerEvents::OpenPatient(const std::string& a) {
+    EBRON_FORWARD(OpenPatient, a);
+}
 void SchedulerEvents::OpenPatientHistory(const std::string& a) {
     EBRON_FORWARD(OpenPatientHistory, a);
 }
@@ -149,7 +163,9 @@ void SchedulerEvents::RefreshAllDisplayAll() {
     std::vector<vb::Variant> args;
     forward("RefreshAllDisplayAll", args);
 }
-void SchedulerEvents::RefreshSchedule(const std::string& a) { EBRON_FORWARD(RefreshSchedule, a); }
+void SchedulerEvents::RefreshSchedule(const std::string& a) {
+    EBRON_FORWARD(RefreshSchedule, a);
+}
 void SchedulerEvents::RefProviderSearch() {
     std::vector<vb::Variant> args;
     forward("RefProviderSearch", args);
@@ -163,8 +179,8 @@ void SchedulerEvents::PrintDaysFacesheets(const std::string& a, const std::strin
 void SchedulerEvents::PrintFaceSheet(const std::string& a, const std::string& b) {
     EBRON_FORWARD(PrintFaceSheet, a, b);
 }
-void SchedulerEvents::DisplayPhoto(const std::string& a, const std::string& b,
-                                   const std::string& c, const std::string& d) {
+void SchedulerEvents::DisplayPhoto(const std::string& a, const std::string& b, const std::string& c,
+                                   const std::string& d) {
     EBRON_FORWARD(DisplayPhoto, a, b, c, d);
 }
 void SchedulerEvents::HidePhoto() {

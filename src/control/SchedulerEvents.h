@@ -30,7 +30,7 @@ const EventInfo* findEvent(std::string_view name);
 /// whichever form suits it; every handler runs synchronously and may call back into the
 /// control. An event without a handler does nothing.
 class SchedulerEvents {
-public:
+  public:
     virtual ~SchedulerEvents() = default;
 
     /// Every event, in generic form; `args` holds the arguments in order.
@@ -88,7 +88,7 @@ public:
     virtual void OpenAuthorization(const std::string& strAppID, const std::string& strPatientEID);
     virtual void OpenOfficeCommunication(const std::string& strPatientEID);
 
-protected:
+  protected:
     /// Forwards a typed event to `raised`.
     void forward(std::string_view name, std::vector<vb::Variant>& args);
 };

@@ -144,8 +144,7 @@ vb::Variant ctlScheduler::get(std::string_view name, std::vector<vb::Variant> in
     return invoke(name, vb::CallKind::Get, index);
 }
 
-void ctlScheduler::set(std::string_view name, vb::Variant value,
-                       std::vector<vb::Variant> index) {
+void ctlScheduler::set(std::string_view name, vb::Variant value, std::vector<vb::Variant> index) {
     index.push_back(std::move(value));
     invoke(name, vb::CallKind::Let, index);
 }

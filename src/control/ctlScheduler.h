@@ -18,7 +18,7 @@ namespace ebron::control {
 /// typed interface is grouped by subsystem (layout(), pickers(), ...); every member is also
 /// reachable by its VB name through invoke(), get(), set() and call().
 class ctlScheduler : public vb::Object {
-public:
+  public:
     /// Creates the widgets in their designer state and runs UserControl_Initialize.
     explicit ctlScheduler(ui::Platform& platform);
     ~ctlScheduler() override;
@@ -66,7 +66,7 @@ public:
     /// Every member of _ctlScheduler by name.
     static const vb::DispatchTable<ctlScheduler>& dispatchTable();
 
-private:
+  private:
     std::unique_ptr<SchedulerContext> ctx_;
     std::unique_ptr<HostProperties> properties_;
     std::unique_ptr<KeyboardShortcuts> keyboard_;

@@ -25,10 +25,10 @@ std::string twoDigits(int v) {
 std::int64_t serialDayFromCivil(int year, int month, int day) {
     const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
     const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yoe = y - era * 400;                                      // [0, 399]
-    const std::int64_t mp = (month + 9) % 12;                                    // [0, 11]
-    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;                       // [0, 365]
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;              // [0, 146096]
+    const std::int64_t yoe = y - era * 400;                          // [0, 399]
+    const std::int64_t mp = (month + 9) % 12;                        // [0, 11]
+    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;           // [0, 365]
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
     const std::int64_t unixDays = era * 146097 + doe - 719468;
     return unixDays + 25569;  // 1 January 1970 is serial day 25569
 }
@@ -36,10 +36,10 @@ std::int64_t serialDayFromCivil(int year, int month, int day) {
 CivilDate civilFromSerialDay(std::int64_t serialDay) {
     const std::int64_t z = serialDay - 25569 + 719468;
     const std::int64_t era = floorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;                                   // [0, 146096]
+    const std::int64_t doe = z - era * 146097;                                       // [0, 146096]
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);            // [0, 365]
-    const std::int64_t mp = (5 * doy + 2) / 153;                                 // [0, 11]
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
     const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     const int y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
@@ -90,19 +90,27 @@ DateTime DateTime::fromLinearSeconds(std::int64_t seconds) {
 
 int DateTime::secondsOfDay() const {
     const std::int64_t s = linearSeconds();
-    const std::int64_t whole = static_cast<std::int64_t>(std::trunc(serial_));
-    std::int64_t sod = s - whole * secondsPerDay;
-    // A fraction that rounds up to a whole day belongs to the next day.
-    if (sod >= secondsPerDay) sod -= secondsPerDay;
-    return static_cast<int>(sod);
+    return static_cast<int>(s - floorDiv(s, secondsPerDay) * secondsPerDay);
 }
 
-int DateTime::year() const { return civilFromSerialDay(static_cast<std::int64_t>(datePart().serial())).year; }
-int DateTime::month() const { return civilFromSerialDay(static_cast<std::int64_t>(datePart().serial())).month; }
-int DateTime::day() const { return civilFromSerialDay(static_cast<std::int64_t>(datePart().serial())).day; }
-int DateTime::hour() const { return secondsOfDay() / 3600; }
-int DateTime::minute() const { return secondsOfDay() / 60 % 60; }
-int DateTime::second() const { return secondsOfDay() % 60; }
+int DateTime::year() const {
+    return civilFromSerialDay(static_cast<std::int64_t>(datePart().serial())).year;
+}
+int DateTime::month() const {
+    return civilFromSerialDay(static_cast<std::int64_t>(datePart().serial())).month;
+}
+int DateTime::day() const {
+    return civilFromSerialDay(static_cast<std::int64_t>(datePart().serial())).day;
+}
+int DateTime::hour() const {
+    return secondsOfDay() / 3600;
+}
+int DateTime::minute() const {
+    return secondsOfDay() / 60 % 60;
+}
+int DateTime::second() const {
+    return secondsOfDay() % 60;
+}
 
 int DateTime::weekday() const {
     const std::int64_t d = static_cast<std::int64_t>(datePart().serial());
@@ -111,12 +119,9 @@ int DateTime::weekday() const {
 }
 
 DateTime DateTime::datePart() const {
-    const std::int64_t whole = static_cast<std::int64_t>(std::trunc(serial_));
-    const double fraction = std::fabs(serial_ - std::trunc(serial_));
-    // A time that rounds to the next midnight moves the date on.
-    if (std::llround(fraction * secondsPerDay) >= secondsPerDay)
-        return DateTime(static_cast<double>(whole >= 0 ? whole + 1 : whole - 1));
-    return DateTime(static_cast<double>(whole));
+    // Taken from the rounded time line, so that a time of day rounding up to midnight moves the
+    // date on (toward zero for a negative serial).
+    return DateTime(static_cast<double>(floorDiv(linearSeconds(), secondsPerDay)));
 }
 
 DateTime DateTime::timePart() const {
@@ -136,7 +141,8 @@ std::int64_t DateTime::minutesBetween(DateTime from, DateTime to) {
 }
 
 std::int64_t DateTime::daysBetween(DateTime from, DateTime to) {
-    return floorDiv(to.linearSeconds(), secondsPerDay) - floorDiv(from.linearSeconds(), secondsPerDay);
+    return floorDiv(to.linearSeconds(), secondsPerDay) -
+           floorDiv(from.linearSeconds(), secondsPerDay);
 }
 
 std::string DateTime::shortDateText() const {

@@ -41,6 +41,7 @@ public:
     bool isObject() const { return type() == VarType::Object; }
     /// An object reference that refers to nothing.
     bool isNothing() const { return isObject() && !std::get<ObjectRef>(value_); }
+    /// VB's IsNumeric: Empty, numbers, Booleans and numeric text.
     bool isNumeric() const;
 
     /// The held value; the type must match (see type()).
