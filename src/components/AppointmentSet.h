@@ -15,6 +15,8 @@ class DayView;
 class AppointmentSet : public vb::Object {
 public:
     explicit AppointmentSet(DayView& owner) : owner_(&owner) {}
+    /// Its appointments count as removed from then on, for hosts that still hold them.
+    ~AppointmentSet() override;
 
     /// Adds an appointment with the next key, white and with an empty tag. Reports nothing.
     AppointmentRef add(std::string description, vb::DateTime start, vb::DateTime end);
@@ -44,12 +46,14 @@ public:
 
 private:
     friend class DayView;
+    friend class PVAppointment;
     /// Takes the appointment out without asking anyone.
     void erase(std::int32_t key);
 
     DayView* owner_;
     std::vector<AppointmentRef> items_;  // ascending keys
     std::int32_t nextKey_ = 1;
+    std::int32_t selectedKey_ = 0;  // 0 when none is selected
 };
 
 }  // namespace ebron::components

@@ -132,6 +132,8 @@ private:
     bool raise(F&& notify);
     int slotOf(vb::DateTime t) const;
     static int minuteOfDay(vb::DateTime t);
+    /// The geometry, computed again only after a change or with other twips per pixel.
+    const DayViewGeometry& cachedGeometry() const;
 
     int weekPosition_;
     std::string tag_;
@@ -148,6 +150,22 @@ private:
     std::int32_t scheduleActive_ = 0;
     bool cancelled_ = false;
     AppointmentSet appointments_;
+    mutable std::optional<DayViewGeometry> geometry_;  // reset by every change
+    mutable std::pair<float, float> geometryTwipsPerPixel_{};
 };
+
+template <class F>
+bool DayView::raise(F&& notify) {
+    if (!listener_) return false;
+    // Notifications nest: a handler's own CancelAction must not leak into the outer one.
+    struct Restore {
+        bool& flag;
+        bool saved;
+        ~Restore() { flag = saved; }
+    } restore{cancelled_, cancelled_};
+    cancelled_ = false;
+    notify(*listener_);
+    return cancelled_;
+}
 
 }  // namespace ebron::components
