@@ -5,6 +5,7 @@
 #include "control/ctlScheduler.h"
 #include "panel/AppointmentDetails.h"
 #include "panel/PatientPanel.h"
+#include "vb/VbError.h"
 
 namespace ebron::control {
 
@@ -26,12 +27,17 @@ KeyboardShortcuts::KeyboardShortcuts(SchedulerContext& context) : ctx_(context) 
 }
 
 void KeyboardShortcuts::preview(int code) {
-    if (code == ctrlZ)
-        ctx_.placement().mnoRefreshAllSchedules_Click();
-    else if (code == ctrlO)
-        ctx_.patient().cmdPatientSearch_Click();
-    else if (code == ctrlS)
-        ctx_.details().saveAdditionalAppInfo();
+    // A failing shortcut is reported here, so that its key still goes on to the widget.
+    try {
+        if (code == ctrlZ)
+            ctx_.placement().mnoRefreshAllSchedules_Click();
+        else if (code == ctrlO)
+            ctx_.patient().cmdPatientSearch_Click();
+        else if (code == ctrlS)
+            ctx_.details().saveAdditionalAppInfo();
+    } catch (const vb::VbError& e) {
+        ctx_.platform().reportError(e);
+    }
 }
 
 void KeyboardShortcuts::FocusControl() {

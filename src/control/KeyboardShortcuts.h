@@ -18,7 +18,8 @@ class KeyboardShortcuts {
 
     static void declare(vb::DispatchTable<ctlScheduler>& table);
 
-    /// The control's preview of a key press in any of its widgets.
+    /// The control's preview of a key press in any of its widgets; a shortcut's failure is
+    /// reported through the platform and goes no further.
     void preview(int code);
     /// Gives the user the control back: enables it and puts the focus into the chief-complaint
     /// field (5 when that field cannot take the focus).

@@ -37,7 +37,12 @@ void SchedulerContext::setFocusedSlot(int index) {
 }
 
 std::string SchedulerContext::resourceValue(int index) {
-    return widgets_->cmbResourceValue.at(index)->text();
+    return widgets_->cmbResourceValue[checkedIndex(index)]->text();
+}
+
+std::size_t SchedulerContext::checkedIndex(int index) {
+    if (index < 0 || index >= slotCount) throw vb::VbError(vb::err::SubscriptOutOfRange);
+    return static_cast<std::size_t>(index);
 }
 
 void SchedulerContext::message(const std::string& text) {

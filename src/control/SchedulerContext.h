@@ -67,7 +67,10 @@ class SchedulerContext {
     /// The day view of a slot number text ("1" to "10", converted as CInt converts it): 13 for
     /// text that is not a number, 9 for a number outside 1 to 10.
     components::DayView& dayView(std::string_view slotNumber);
-    components::DayView& dayView(int index) { return *widgets_->dvwResource.at(index); }
+    /// The day view of a slot index; 9 outside 0 to 9.
+    components::DayView& dayView(int index) { return *widgets_->dvwResource[checkedIndex(index)]; }
+    /// The index itself; 9 outside 0 to 9.
+    static std::size_t checkedIndex(int index);
     /// The slot index of a slot number text, checked as dayView() checks it.
     int slotIndex(std::string_view slotNumber) const;
 
