@@ -49,72 +49,73 @@ ControlWidgets::ControlWidgets(ui::Surface& surface) : surface_(&surface) {
         if (rightAligned) box->setAlignment(ui::TextAlignment::Right);
     };
 
-    // Patient panel, the band's first three rows.
-    label("lblPatient", "Patient", 60, 105, 600);
-    auto* name = field("txtPatName", 700, 60, 2760);
-    display(name);
-    icon("cmdPatientSearch", "Search for a Patient (SHIFT+CTRL+O)", 3480, 60)->setCaption("...");
-    icon("cmdValidatePatient", "Validate Patient", 3815, 60);
-    icon("cmdOpenPatient", "Open Patient", 4150, 60);
-    label("lblDOB", "DOB", 4560, 105, 400);
-    display(field("txtPatDOB", 4980, 60, 1100));
-    label("lblSex", "Sex", 6160, 105, 330);
-    display(field("txtPatSex", 6500, 60, 450));
-    label("lblChartNumber", "Chart #", 7040, 105, 640);
-    display(field("txtPatChartNumber", 7700, 60, 1200));
-    label("lblPCP", "PCP", 8980, 105, 400);
-    display(field("txtPatPCP", 9400, 60, 2000));
+    // The band above the slots, rows of 360 twips: the patient panel on the left, the
+    // appointment's additional information in Frame1 beside it, the month calendar on the right.
+    label("lblPatient", "Patient", 60, 105, 700);
+    display(field("txtPatName", 780, 60, 3200));
+    icon("cmdPatientSearch", "Search for a Patient (SHIFT+CTRL+O)", 4010, 60)->setCaption("...");
+    icon("cmdValidatePatient", "Validate Patient", 4345, 60);
+    icon("cmdOpenPatient", "Open Patient", 4680, 60);
+    label("lblDOB", "DOB", 5100, 105, 450);
+    display(field("txtPatDOB", 5570, 60, 1100));
+    label("lblSex", "Sex", 6740, 105, 350);
+    display(field("txtPatSex", 7100, 60, 300));
 
-    label("lblHomePhone", "Home Phone", 60, 465, 900);
-    display(field("txtPatHomePhone", 980, 420, 1380));
-    label("lblHomeExt", "Ext", 2400, 465, 300);
-    display(field("txtPatHomePhoneExt", 2720, 420, 600));
-    label("lblWorkPhone", "Work Phone", 3420, 465, 900);
-    display(field("txtPatWorkPhone", 4340, 420, 1380));
-    label("lblWorkExt", "Ext", 5760, 465, 300);
-    display(field("txtPatWorkPhoneExt", 6080, 420, 600));
-    label("lblOtherPhone", "Other Phone", 6780, 465, 900);
-    display(field("txtPatOtherPhone", 7700, 420, 1380));
-    label("lblOtherExt", "Ext", 9120, 465, 300);
-    display(field("txtPatOtherPhoneExt", 9440, 420, 600));
+    label("lblChartNumber", "Chart #", 60, 465, 700);
+    display(field("txtPatChartNumber", 780, 420, 1500));
+    label("lblPCP", "PCP", 2380, 465, 450);
+    display(field("txtPatPCP", 2850, 420, 2200));
 
-    label("lblPrimaryIns", "Primary Ins", 60, 825, 900);
-    display(field("txtPatPriIns", 980, 780, 2340));
-    label("LblPrimaryCopay", "CoPay", 3360, 825, 500);
-    display(field("txtPatPrimaryCoPay", 3880, 780, 800), true);
-    label("lblSecondaryIns", "Secondary Ins", 4760, 825, 1000);
-    display(field("txtPatSecIns", 5780, 780, 2340));
-    label("lblSecondaryCopay", "CoPay", 8160, 825, 500);
-    display(field("txtPatSecondaryCoPay", 8680, 780, 800), true);
-    label("lblBalances", "30/60/90/91+", 9560, 825, 1000);
-    display(field("txtPatBalance30", 10580, 780, 700), true);
-    display(field("txtPatBalance60", 11300, 780, 700), true);
-    display(field("txtPatBalance90", 12020, 780, 700), true);
-    display(field("txtPatBalance180", 12740, 780, 700), true);
+    label("lblHomePhone", "Home Phone", 60, 825, 1080);
+    display(field("txtPatHomePhone", 1160, 780, 1220));
+    label("lblHomeExt", "Ext", 2430, 825, 300);
+    display(field("txtPatHomePhoneExt", 2750, 780, 500));
+    label("lblWorkPhone", "Work Phone", 3320, 825, 1080);
+    display(field("txtPatWorkPhone", 4420, 780, 1250));
+    label("lblWorkExt", "Ext", 5720, 825, 300);
+    display(field("txtPatWorkPhoneExt", 6040, 780, 500));
+
+    label("lblOtherPhone", "Other Phone", 60, 1185, 1080);
+    display(field("txtPatOtherPhone", 1160, 1140, 1220));
+    label("lblOtherExt", "Ext", 2430, 1185, 300);
+    display(field("txtPatOtherPhoneExt", 2750, 1140, 500));
+    label("lblBalances", "30/60/90/91+", 3320, 1185, 1230);
+    display(field("txtPatBalance30", 4570, 1140, 700), true);
+    display(field("txtPatBalance60", 5280, 1140, 700), true);
+    display(field("txtPatBalance90", 5990, 1140, 700), true);
+    display(field("txtPatBalance180", 6700, 1140, 700), true);
+
+    label("lblPrimaryIns", "Primary Ins", 60, 1545, 950);
+    display(field("txtPatPriIns", 1030, 1500, 1350));
+    label("LblPrimaryCopay", "CoPay", 2420, 1545, 560);
+    display(field("txtPatPrimaryCoPay", 2990, 1500, 600), true);
+    label("lblSecondaryIns", "Secondary Ins", 3660, 1545, 1250);
+    display(field("txtPatSecIns", 4920, 1500, 1350));
+    label("lblSecondaryCopay", "CoPay", 6310, 1545, 560);
+    display(field("txtPatSecondaryCoPay", 6880, 1500, 520), true);
     hidden("txtPatEID");
 
-    // Additional information of the current appointment.
-    Frame1 = make<ui::Frame>("Frame1", -1, 60, 1120, 13380, 760);
-    label("lblChiefComplaint", "Chief Complaint", 120, 1200, 1200);
-    auto* chief = make<ui::TextBox>("txtAppChiefComplaint", -1, 1340, 1160, 3300, 680);
+    Frame1 = make<ui::Frame>("Frame1", -1, 7480, 20, 4580, 1860);
+    label("lblChiefComplaint", "Chief Complaint", 7560, 145, 1300);
+    auto* chief = make<ui::TextBox>("txtAppChiefComplaint", -1, 8880, 100, 2760, 480);
     chief->setMultiLine(true);
     chief->setMaxLength(300);
     icon("cmdChiefComplainQuickComment", "Open Quick Comment Screen for Chief Complaint field",
-         4660, 1160)
+         11680, 100)
         ->setCaption("...");
-    label("lblComments", "Comments", 5060, 1200, 860);
-    auto* comments = make<ui::TextBox>("txtAppComments", -1, 5940, 1160, 3300, 680);
+    label("lblComments", "Comments", 7560, 685, 1300);
+    auto* comments = make<ui::TextBox>("txtAppComments", -1, 8880, 640, 2760, 480);
     comments->setMultiLine(true);
     comments->setMaxLength(300);
-    icon("cmdCommentQuickComment", "Open Quick Comment screen for Comments field", 9260, 1160)
+    icon("cmdCommentQuickComment", "Open Quick Comment screen for Comments field", 11680, 640)
         ->setCaption("...");
-    label("lblPriorAuth", "Prior Auth #", 9660, 1200, 960);
-    field("txtAppPriorAuthNum", 10640, 1160, 1500)->setMaxLength(25);
-    label("lblRefProvider", "Ref Provider", 9660, 1560, 960);
-    display(field("txtAppRefProvider", 10640, 1520, 1500));
-    auto* refButton = make<ui::Button>("cmdRefProvider", -1, 12160, 1520, iconSize, iconSize);
+    label("lblRefProvider", "Ref Provider", 7560, 1225, 1300);
+    display(field("txtAppRefProvider", 8880, 1180, 2760));
+    auto* refButton = make<ui::Button>("cmdRefProvider", -1, 11680, 1180, iconSize, iconSize);
     refButton->setCaption("...");
-    auto* save = make<ui::Button>("cmdSaveAdditionalAppInfo", -1, 12560, 1160, 800, fieldHeight);
+    label("lblPriorAuth", "Prior Auth #", 7560, 1585, 1300);
+    field("txtAppPriorAuthNum", 8880, 1540, 1700)->setMaxLength(25);
+    auto* save = make<ui::Button>("cmdSaveAdditionalAppInfo", -1, 10900, 1540, 1095, fieldHeight);
     save->setCaption("Save");
     save->setToolTip(
         "Save the Referring Provider and Comments for the selected appointment (SHIFT+CTRL+S)");
@@ -166,7 +167,7 @@ ControlWidgets::ControlWidgets(ui::Surface& surface) : surface_(&surface) {
     sbSchedule->setMax(1);
 
     calCalendar = std::make_shared<components::MonthCalendar>(surface, "calCalendar");
-    calCalendar->setGeometry(11520, 60, 3420, 1020);
+    calCalendar->setGeometry(12140, 20, 2820, 1860);
     all_.push_back(calCalendar.get());
     IGWeekView1 = std::make_shared<components::WeekView>(surface, "IGWeekView1");
     IGWeekView1->setGeometry(0, 0, 0, 0);
@@ -246,14 +247,25 @@ ControlWidgets::ControlWidgets(ui::Surface& surface) : surface_(&surface) {
     week.cmdClose = std::make_unique<ui::Button>(surface, "frmWeekView.cmdClose");
     week.cmdClose->setGeometry(13110, 10050, 1065, 375);
     week.cmdClose->setCaption("Close");
+    index();
+}
+
+void ControlWidgets::index() {
+    for (ui::Widget* w : all_) widgetsByName_.try_emplace({w->name(), w->index()}, w);
+    for (ui::Widget* w : weekWidgets()) widgetsByName_.try_emplace({w->name(), -1}, w);
+    // In the order menuItem() searched the menus: depth first, the empty-time menu first.
+    auto add = [this](auto& self, ui::MenuItem& item) -> void {
+        menuItemsByName_.try_emplace({item.name(), item.index()}, &item);
+        menuItemsByName_.try_emplace({item.name(), -1}, &item);
+        for (const auto& child : item.items()) self(self, *child);
+    };
+    add(add, *mnuRightClickScheduler);
+    add(add, *mnuRightClickSchedulerApp);
 }
 
 ui::Widget* ControlWidgets::find(std::string_view name, int index) const {
-    for (ui::Widget* w : all_)
-        if (w->name() == name && w->index() == index) return w;
-    for (ui::Widget* w : weekWidgets())
-        if (w->name() == name && index == -1) return w;
-    return nullptr;
+    const auto it = widgetsByName_.find({name, index});
+    return it == widgetsByName_.end() ? nullptr : it->second;
 }
 
 std::vector<ui::Widget*> ControlWidgets::weekWidgets() const {
@@ -281,8 +293,8 @@ ui::Label& ControlWidgets::label(std::string_view name) const {
 }
 
 ui::MenuItem* ControlWidgets::menuItem(std::string_view name, int index) const {
-    if (ui::MenuItem* item = mnuRightClickScheduler->find(name, index)) return item;
-    return mnuRightClickSchedulerApp->find(name, index);
+    const auto it = menuItemsByName_.find({name, index});
+    return it == menuItemsByName_.end() ? nullptr : it->second;
 }
 
 }  // namespace ebron::control

@@ -49,18 +49,26 @@ void Widget::setToolTip(std::string v) {
 
 int Widget::subscribe(std::function<void()> listener) {
     const int id = nextId_++;
-    listeners_.emplace_back(id, std::move(listener));
+    auto next =
+        listeners_ ? std::make_shared<Listeners>(*listeners_) : std::make_shared<Listeners>();
+    next->emplace_back(id, std::move(listener));
+    listeners_ = std::move(next);
     return id;
 }
 
 void Widget::unsubscribe(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    if (!listeners_) return;
+    auto next = std::make_shared<Listeners>(*listeners_);
+    std::erase_if(*next, [id](const auto& entry) { return entry.first == id; });
+    listeners_ = std::move(next);
 }
 
 void Widget::changed() {
-    // A copy, so that a listener may subscribe or unsubscribe while it is called.
-    const auto listeners = listeners_;
-    for (const auto& entry : listeners) entry.second();
+    // The list as it stands now, so that a listener may subscribe or unsubscribe while it is
+    // called.
+    const std::shared_ptr<const Listeners> listeners = listeners_;
+    if (!listeners) return;
+    for (const auto& entry : *listeners) entry.second();
 }
 
 }  // namespace ebron::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ enum class WidgetKind { List, Text, Button, Label, Frame, ScrollBar, Window, Com
 /// What every widget model has: its name and array index, its place in twips, visibility, its
 /// own enabled state and tooltip, and listeners that views use to follow it.
 class Widget {
-public:
+  public:
     /// `index` is the array index of per-slot widgets, -1 for a widget that is no array element.
     Widget(Surface& surface, std::string name, int index = -1);
     virtual ~Widget() = default;
@@ -48,11 +49,11 @@ public:
     int subscribe(std::function<void()> listener);
     void unsubscribe(int id);
 
-protected:
+  protected:
     /// Tells the listeners that something changed.
     void changed();
 
-private:
+  private:
     Surface* surface_;
     std::string name_;
     int index_;
@@ -60,7 +61,10 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::string toolTip_;
-    std::vector<std::pair<int, std::function<void()>>> listeners_;
+    using Listeners = std::vector<std::pair<int, std::function<void()>>>;
+    /// Replaced, never changed in place, so that a notification holds the list it started with
+    /// without copying it.
+    std::shared_ptr<const Listeners> listeners_;
     int nextId_ = 1;
 };
 

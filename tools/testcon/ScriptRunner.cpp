@@ -20,6 +20,9 @@ struct OnExit {
     F f;
     ~OnExit() { f(); }
 };
+// clang before 17 deduces no aggregate's template arguments by itself.
+template <class F>
+OnExit(F) -> OnExit<F>;
 
 // A handler that sets off its own event again would otherwise never end.
 constexpr std::size_t maxHandlerDepth = 16;

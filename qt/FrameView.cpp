@@ -1,0 +1,12 @@
+#include "qt/FrameView.h"
+
+namespace ebron::qt {
+
+FrameView::FrameView(ui::Frame& model, QWidget* parent)
+    : QGroupBox(parent),
+      model_(model),
+      binding_(model, *this, [this] { setTitle(QString::fromStdString(model_.caption())); }) {
+    binding_.refresh();
+}
+
+}  // namespace ebron::qt

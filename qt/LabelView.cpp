@@ -1,0 +1,14 @@
+#include "qt/LabelView.h"
+
+namespace ebron::qt {
+
+LabelView::LabelView(ui::Label& model, QWidget* parent)
+    : QLabel(parent),
+      model_(model),
+      binding_(model, *this, [this] { setText(QString::fromStdString(model_.caption())); }) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    binding_.refresh();
+}
+
+}  // namespace ebron::qt
