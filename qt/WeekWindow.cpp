@@ -25,18 +25,12 @@ WeekWindow::WeekWindow(control::WeekWindow& models, QWidget* parent)
             new DayViewWidget(models_.wvwWeekView->dayView(p), this);
         views_.push_back(days_[static_cast<std::size_t>(p)]);
     }
-    // The week view itself draws nothing; its area is where the days go.
-    weekBinding_ = std::make_unique<ModelBinding>(
-        *models_.wvwWeekView, *this, [this] { layOutDays(); },
-        ModelBinding::Follow::NotGeometryNorVisibility);
     setObjectName(QStringLiteral("frmWeekView"));
-    layOutDays();
     binding_.refresh();
 }
 
 WeekWindow::~WeekWindow() {
     // The views go first: they unsubscribe from models that outlive this window only so long.
-    weekBinding_.reset();
     for (QWidget* view : views_) delete view;
 }
 
@@ -50,14 +44,6 @@ void WeekWindow::showModel() {
     setWindowTitle(QString::fromStdString(w.caption()));
     const QRect r = ModelBinding::pixelRect(w);
     if (r.width() > 0 && r.height() > 0 && size() != r.size()) resize(r.size());
-}
-
-void WeekWindow::layOutDays() {
-    const components::WeekView& week = *models_.wvwWeekView;
-    const float columnWidth = week.width() / 7;
-    for (int p = 0; p < 7; ++p)
-        models_.wvwWeekView->dayView(p).setGeometry(week.left() + p * columnWidth, week.top(),
-                                                    columnWidth, week.height());
 }
 
 void WeekWindow::reject() {

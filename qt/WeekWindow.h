@@ -35,13 +35,10 @@ class WeekWindow : public QDialog {
 
   private:
     void showModel();
-    /// Places the seven day views in the week view's area, one column each.
-    void layOutDays();
 
     control::WeekWindow& models_;
     std::array<DayViewWidget*, 7> days_{};
     std::vector<QWidget*> views_;
-    std::unique_ptr<ModelBinding> weekBinding_;
     ModelBinding binding_;
 };
 

@@ -68,7 +68,15 @@ const vb::DispatchTable<WeekView>& dispatchTable() {
 WeekView::WeekView(ui::Surface& surface, std::string name) : ui::Widget(surface, name) {
     for (int p = 0; p < daysPerWeek; ++p)
         days_[p] = std::make_shared<DayView>(surface, name + ".day" + std::to_string(p), -1, p);
+    subscribe([this] { layOutDays(); });
     setDisplayDate(surface.platform().today());
+}
+
+void WeekView::layOutDays() {
+    const float columnWidth = width() / daysPerWeek;
+    for (int p = 0; p < daysPerWeek; ++p)
+        days_[p]->setGeometry(left() + static_cast<float>(p) * columnWidth, top(), columnWidth,
+                              height());
 }
 
 vb::Variant WeekView::invoke(std::string_view name, vb::CallKind kind,

@@ -12,7 +12,7 @@
 namespace ebron::components {
 
 /// Our week view: seven day views, Sunday at position 0 to Saturday at 6, so that VB's weekday
-/// number is position + 1.
+/// number is position + 1, side by side in equal columns of its area.
 class WeekView : public ui::Widget, public vb::Object {
 public:
     WeekView(ui::Surface& surface, std::string name);
@@ -34,6 +34,8 @@ public:
     void setDisplayDate(vb::DateTime date);
 
 private:
+    void layOutDays();
+
     std::array<std::shared_ptr<DayView>, 7> days_;
     vb::DateTime displayDate_;
 };

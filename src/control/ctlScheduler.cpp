@@ -65,7 +65,8 @@ void ctlScheduler::UserControl_Initialize() {
     s.dragInProgress = false;
     s.loading = false;
     s.availableWidth = 14990;
-    s.imagingEnabled = "N";
+    // Built, not assigned from a literal: GCC 12 warns falsely (-Wrestrict) on the literal here.
+    s.imagingEnabled = std::string(1, 'N');
     for (int i = 0; i < slotCount; ++i) {
         w.cmbResourceValue[i]->clear();
         w.cmbResource[i]->clear();

@@ -167,3 +167,33 @@ TEST_F(WeekViewTest, MembersByName) {
 
 }  // namespace
 }  // namespace ebron::components
+
+namespace ebron::components {
+namespace {
+
+TEST(WeekViewLayout, TheDaysShareTheWeekViewsAreaInSevenColumns) {
+    headless::HeadlessPlatform platform;
+    ui::Surface surface{platform};
+    WeekView week(surface, "wvwWeekView");
+    week.setGeometry(15, 0, 14175, 9930);
+    for (int p = 0; p < 7; ++p) {
+        SCOPED_TRACE(p);
+        const DayView& day = week.dayView(p);
+        EXPECT_FLOAT_EQ(day.left(), 15 + p * 2025.0f);
+        EXPECT_FLOAT_EQ(day.top(), 0);
+        EXPECT_FLOAT_EQ(day.width(), 2025);
+        EXPECT_FLOAT_EQ(day.height(), 9930);
+    }
+    // Laid out again when the week view moves; a hit test then finds what a day draws.
+    week.setWidth(7000);
+    EXPECT_FLOAT_EQ(week.dayView(6).left(), 15 + 6 * 1000.0f);
+    const DateTime monday = week.dayView(1).currentDate();
+    const auto a = week.dayView(1).appointmentSet().add("Visit", monday.addMinutes(9 * 60),
+                                                        monday.addMinutes(10 * 60));
+    const auto point = week.dayView(1).pointOfAppointment(a->key());
+    ASSERT_TRUE(point);
+    EXPECT_EQ(week.dayView(1).appointmentSet().hitTest(point->first, point->second), a);
+}
+
+}  // namespace
+}  // namespace ebron::components
