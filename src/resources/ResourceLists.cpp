@@ -4,25 +4,11 @@
 
 #include "control/SchedulerContext.h"
 #include "control/ctlScheduler.h"
+#include "resources/ListFields.h"
 #include "resources/ListString.h"
 #include "vb/VbError.h"
 
 namespace ebron::resources {
-
-namespace {
-// Fields of a group-table row.
-enum GroupField {
-    GroupId,
-    GroupName,
-    DefaultFlag,
-    ResourceId,
-    ResourceName,
-    Category,
-    SubCategory
-};
-constexpr std::size_t groupFields = 7;
-constexpr std::size_t otherFields = 4;
-}  // namespace
 
 ResourceLists::ResourceLists(control::SchedulerContext& context) : ctx_(context) {}
 

@@ -7,6 +7,7 @@
 #include "grid/DateNavigation.h"
 #include "grid/ScheduleLayout.h"
 #include "grid/TimeSlots.h"
+#include "resources/ListFields.h"
 #include "resources/ResourceLists.h"
 #include "vb/Convert.h"
 #include "vb/Text.h"
@@ -15,19 +16,6 @@
 namespace ebron::resources {
 
 namespace {
-// Fields of the tables' rows.
-enum GroupField {
-    GroupId,
-    GroupName,
-    DefaultFlag,
-    ResourceId,
-    ResourceName,
-    Category,
-    SubCategory
-};
-enum DefaultsField { DefaultGroupId, DefaultGroupName, DefaultResourceId, DefaultSlot };
-enum ViewsField { ViewId, ViewGroupName, VisibleCount, TotalCount };
-
 const std::vector<std::string>* firstViewOf(const control::ListTable& views,
                                             const std::string& group) {
     for (const auto& row : views)
