@@ -437,20 +437,22 @@ std::optional<std::pair<int, int>> DayView::pointOfTime(DateTime t) const {
     return std::nullopt;
 }
 
+void DayView::raiseClick(std::int16_t button, std::int16_t shift, int x, int y) {
+    const auto twips = toTwips(surface().platform(), x, y);
+    raise([&](DayViewListener& l) { l.click(*this); });
+    raise([&](DayViewListener& l) { l.mouseUp(*this, button, shift, twips.first, twips.second); });
+}
+
 bool DayView::userClick(std::int16_t button, std::int16_t shift, int x, int y) {
     return runGesture(surface(), [&] {
-        const auto [tx, ty] = toTwips(surface().platform(), x, y);
-        raise([&](DayViewListener& l) { l.click(*this); });
-        raise([&](DayViewListener& l) { l.mouseUp(*this, button, shift, tx, ty); });
+        raiseClick(button, shift, x, y);
         return true;
     });
 }
 
 bool DayView::userDoubleClick(std::int16_t button, std::int16_t shift, int x, int y) {
     return runGesture(surface(), [&] {
-        const auto [tx, ty] = toTwips(surface().platform(), x, y);
-        raise([&](DayViewListener& l) { l.click(*this); });
-        raise([&](DayViewListener& l) { l.mouseUp(*this, button, shift, tx, ty); });
+        raiseClick(button, shift, x, y);
         raise([&](DayViewListener& l) { l.dblClick(*this); });
         return true;
     });

@@ -26,7 +26,7 @@ struct ColorRun {
 /// and an appointment set. Code changes report nothing, except a new CurrentDate (DateChange)
 /// and AppointmentSet::remove (BeforeRemove); user gestures raise their notifications in order.
 class DayView : public ui::Widget, public vb::Object {
-public:
+  public:
     static constexpr std::int32_t openSlotColor = 16777215;  // white
     static constexpr std::int32_t shadedColor = 12632256;    // outside business hours, #C0C0C0
 
@@ -125,11 +125,13 @@ public:
     /// Tells views that something changed (the appointment set and its appointments call it).
     void notifyChanged() { changed(); }
 
-private:
+  private:
     friend class AppointmentSet;
     /// Runs a notification with a fresh cancel flag; true when the handler cancelled.
     template <class F>
     bool raise(F&& notify);
+    /// Click, then MouseUp in twips: the notifications every click raises.
+    void raiseClick(std::int16_t button, std::int16_t shift, int x, int y);
     int slotOf(vb::DateTime t) const;
     static int minuteOfDay(vb::DateTime t);
     /// The geometry, computed again only after a change or with other twips per pixel.
