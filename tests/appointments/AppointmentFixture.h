@@ -16,6 +16,7 @@
 #include "appointments/PatientBooking.h"
 #include "components/DayView.h"
 #include "control/SchedulerEvents.h"
+#include "support/EventLog.h"
 #include "control/ctlScheduler.h"
 #include "headless/HeadlessPlatform.h"
 #include "panel/AppointmentDetails.h"
@@ -25,23 +26,6 @@
 #include "vb/DispatchTable.h"
 
 namespace ebron::testing {
-
-/// Logs every event as "Name(arg|arg)" and every change signal by name, then runs the
-/// reaction registered for the event's name, if any.
-class EventRecorder : public control::SchedulerEvents {
-  public:
-    std::vector<std::string> log;
-    std::vector<std::string> changes;
-    std::map<std::string, std::function<void(std::vector<vb::Variant>&)>> on;
-
-    void raised(const control::EventInfo& event, std::vector<vb::Variant>& args) override {
-        std::string line = event.name + "(";
-        for (std::size_t i = 0; i < args.size(); ++i) line += (i ? "|" : "") + vb::cstr(args[i]);
-        log.push_back(line + ")");
-        if (auto it = on.find(event.name); it != on.end()) it->second(args);
-    }
-    void propertyChanged(std::string_view name) override { changes.emplace_back(name); }
-};
 
 inline vb::DateTime at(int hour, int minute) {
     return vb::DateTime::fromParts(2008, 1, 8, hour, minute);
@@ -107,7 +91,7 @@ class AppointmentFixture : public ::testing::Test {
 
     headless::HeadlessPlatform platform = makePlatform();
     control::ctlScheduler control{platform};
-    EventRecorder events;
+    EventLog events;
 };
 
 /// A method as the dispatch table should declare it: its parameters' types and by-reference

@@ -14,28 +14,13 @@
 
 #include "control/ControlFixture.h"
 #include "control/SchedulerEvents.h"
+#include "support/EventLog.h"
 #include "control/ctlScheduler.h"
 #include "headless/HeadlessPlatform.h"
 #include "vb/Convert.h"
 #include "vb/DateTime.h"
 
 namespace ebron::testing {
-
-/// Logs events and change signals, then runs the reaction registered for the event, if any.
-class LoggingHost : public control::SchedulerEvents {
-  public:
-    std::vector<std::string> log;
-    std::vector<std::string> changes;
-    std::map<std::string, std::function<void(std::vector<vb::Variant>&)>> on;
-
-    void raised(const control::EventInfo& event, std::vector<vb::Variant>& args) override {
-        std::string line = event.name + "(";
-        for (std::size_t i = 0; i < args.size(); ++i) line += (i ? "|" : "") + vb::cstr(args[i]);
-        log.push_back(line + ")");
-        if (auto it = on.find(event.name); it != on.end()) it->second(args);
-    }
-    void propertyChanged(std::string_view name) override { changes.emplace_back(name); }
-};
 
 /// 14 March 2008 at a time of day.
 inline vb::DateTime onToday(int hour, int minute) {
@@ -121,7 +106,7 @@ class InteractionFixture : public ::testing::Test, protected TodayPlatform {
         platform.clearRecords();
     }
 
-    LoggingHost host;
+    EventLog host;
     control::ctlScheduler control{platform};
 };
 
