@@ -1,10 +1,13 @@
 #include "frontdesk/PracticeDatabase.h"
 
 #include <QAtomicInteger>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
+#include <array>
 
 namespace ebron::frontdesk {
 
@@ -217,6 +220,63 @@ QStringList version1Statements() {
     };
 }
 
+// The front desk's own records: recalls, office tasks, payments and scanned documents.
+QStringList version2Statements() {
+    return {
+        QStringLiteral("CREATE TABLE recalls ("
+                       " id INTEGER PRIMARY KEY,"
+                       " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+                       " resource_id INTEGER REFERENCES resources (id) ON DELETE SET NULL,"
+                       " due_date TEXT NOT NULL CHECK (due_date GLOB %1),"
+                       " reason TEXT NOT NULL CHECK (reason <> ''),"
+                       " done INTEGER NOT NULL DEFAULT 0 CHECK (done IN (0, 1)))")
+            .arg(dateGlob),
+        QStringLiteral("CREATE INDEX recalls_by_due_date ON recalls (done, due_date)"),
+        QStringLiteral("CREATE TABLE tasks ("
+                       " id INTEGER PRIMARY KEY,"
+                       " patient_id INTEGER REFERENCES patients (id) ON DELETE CASCADE,"
+                       " subject TEXT NOT NULL CHECK (subject <> ''),"
+                       " details TEXT NOT NULL DEFAULT '',"
+                       " created_at TEXT NOT NULL CHECK (created_at GLOB %1),"
+                       " done INTEGER NOT NULL DEFAULT 0 CHECK (done IN (0, 1)))")
+            .arg(dateTimeGlob),
+        QStringLiteral("CREATE TABLE payments ("
+                       " id INTEGER PRIMARY KEY,"
+                       " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+                       " appointment_id INTEGER REFERENCES appointments (id) ON DELETE SET NULL,"
+                       " amount_cents INTEGER NOT NULL CHECK (amount_cents > 0),"
+                       " method TEXT NOT NULL CHECK (method IN ('Cash', 'Check', 'Card')),"
+                       " reference TEXT NOT NULL DEFAULT '',"
+                       " paid_at TEXT NOT NULL CHECK (paid_at GLOB %1))")
+            .arg(dateTimeGlob),
+        QStringLiteral("CREATE TABLE scanned_documents ("
+                       " id INTEGER PRIMARY KEY,"
+                       " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+                       " scan_number INTEGER NOT NULL CHECK (scan_number BETWEEN 1 AND 3),"
+                       " document_type TEXT NOT NULL CHECK (document_type <> ''),"
+                       " scanned_at TEXT NOT NULL CHECK (scanned_at GLOB %1))")
+            .arg(dateTimeGlob),
+    };
+}
+
+QString methodName(PaymentMethod method) {
+    switch (method) {
+        case PaymentMethod::Check:
+            return QStringLiteral("Check");
+        case PaymentMethod::Card:
+            return QStringLiteral("Card");
+        case PaymentMethod::Cash:
+            break;
+    }
+    return QStringLiteral("Cash");
+}
+
+PaymentMethod methodFrom(const QString& name) {
+    if (name == QStringLiteral("Check")) return PaymentMethod::Check;
+    if (name == QStringLiteral("Card")) return PaymentMethod::Card;
+    return PaymentMethod::Cash;
+}
+
 const QString patientColumns = QStringLiteral(
     "id, last_name, first_name, middle_initial, home_phone, home_phone_ext, work_phone,"
     " work_phone_ext, other_phone, other_phone_ext, primary_insurance, primary_active,"
@@ -388,11 +448,12 @@ qint64 PracticeDatabase::insert(QSqlQuery& query, const QString& what) {
     return id;
 }
 
-void PracticeDatabase::updateOne(QSqlQuery& query, qint64 id, const QString& what) {
+void PracticeDatabase::updateOne(QSqlQuery& query, qint64 id, const QString& what,
+                                 const QString& table) {
     inTransaction([&] {
         execute(query, what);
         if (query.numRowsAffected() != 1) {
-            throw DatabaseError(what + QStringLiteral(": there is no appointment %1").arg(id));
+            throw DatabaseError(what + QStringLiteral(": there is no %1 %2").arg(table).arg(id));
         }
     });
 }
@@ -449,20 +510,21 @@ void PracticeDatabase::migrate() {
                 .arg(schemaVersion));
     }
     if (stored == schemaVersion) return;
-    if (count(QStringLiteral("SELECT count(*) FROM sqlite_master")) != 0) {
+    if (stored == 0 && count(QStringLiteral("SELECT count(*) FROM sqlite_master")) != 0) {
         throw DatabaseError(
             QStringLiteral("%1 holds tables but no practice schema version").arg(path_));
     }
-    inTransaction([this] {
-        createVersion1();
+    inTransaction([&] {
+        if (stored < 1) runStatements(version1Statements());
+        if (stored < 2) runStatements(version2Statements());
         // The version is this program's constant; PRAGMA takes no bound values.
         QSqlQuery version = prepare(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
         execute(version, QStringLiteral("Could not store the schema version"));
     });
 }
 
-void PracticeDatabase::createVersion1() {
-    for (const QString& statement : version1Statements()) {
+void PracticeDatabase::runStatements(const QStringList& statements) {
+    for (const QString& statement : statements) {
         QSqlQuery query = prepare(statement);
         execute(query, QStringLiteral("Could not create the schema"));
     }
@@ -483,6 +545,10 @@ PracticeSummary PracticeDatabase::summary() const {
     s.referringProviders = count(QStringLiteral("SELECT count(*) FROM referring_providers"));
     s.quickComments = count(QStringLiteral("SELECT count(*) FROM quick_comments"));
     s.appointments = count(QStringLiteral("SELECT count(*) FROM appointments"));
+    s.recalls = count(QStringLiteral("SELECT count(*) FROM recalls"));
+    s.tasks = count(QStringLiteral("SELECT count(*) FROM tasks"));
+    s.payments = count(QStringLiteral("SELECT count(*) FROM payments"));
+    s.scannedDocuments = count(QStringLiteral("SELECT count(*) FROM scanned_documents"));
     return s;
 }
 
@@ -1003,6 +1069,312 @@ void PracticeDatabase::saveAdditionalInfo(qint64 id, const AdditionalInfo& info)
     updateOne(
         q, id,
         QStringLiteral("Could not save the additional information of appointment %1").arg(id));
+}
+
+std::vector<Appointment> PracticeDatabase::appointmentsOfRecurrence(qint64 recurrenceId) const {
+    QSqlQuery q = prepare(QStringLiteral("SELECT %1 WHERE a.recurrence_id = :recurrence_id"
+                                         " ORDER BY a.start_time, a.id")
+                              .arg(appointmentColumns));
+    q.bindValue(QStringLiteral(":recurrence_id"), recurrenceId);
+    execute(q, QStringLiteral("Could not read the appointments of series %1").arg(recurrenceId));
+    std::vector<Appointment> rows;
+    while (q.next()) rows.push_back(readAppointment(q));
+    return rows;
+}
+
+std::vector<TemplateKind> PracticeDatabase::templateKinds() const {
+    QSqlQuery q = prepare(
+        QStringLiteral("SELECT description, upper(color), max(blocks_booking) FROM templates"
+                       " GROUP BY description, upper(color) ORDER BY description, upper(color)"));
+    execute(q, QStringLiteral("Could not read the kinds of template block"));
+    std::vector<TemplateKind> rows;
+    while (q.next()) {
+        rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0});
+    }
+    return rows;
+}
+
+std::vector<Recall> PracticeDatabase::recalls(QDate until, bool includeDone) const {
+    QSqlQuery q = prepare(
+        QStringLiteral("SELECT c.id, c.patient_id, c.resource_id, c.due_date, c.reason, c.done,"
+                       " p.last_name, p.first_name, p.middle_initial, coalesce(r.name, '')"
+                       " FROM recalls c JOIN patients p ON p.id = c.patient_id"
+                       " LEFT JOIN resources r ON r.id = c.resource_id"
+                       " WHERE (:include_done = 1 OR (c.done = 0 AND c.due_date <= :until))"
+                       " ORDER BY c.due_date, p.last_name COLLATE NOCASE, c.id"));
+    q.bindValue(QStringLiteral(":include_done"), includeDone ? 1 : 0);
+    q.bindValue(QStringLiteral(":until"), until.toString(dateFormat));
+    execute(q, QStringLiteral("Could not read the recalls"));
+    std::vector<Recall> rows;
+    while (q.next()) {
+        Recall r;
+        r.id = q.value(0).toLongLong();
+        r.patientId = q.value(1).toLongLong();
+        r.resourceId = optionalId(q.value(2));
+        r.dueDate = QDate::fromString(q.value(3).toString(), dateFormat);
+        r.reason = q.value(4).toString();
+        r.done = q.value(5).toInt() != 0;
+        Patient name;
+        name.lastName = q.value(6).toString();
+        name.firstName = q.value(7).toString();
+        name.middleInitial = q.value(8).toString();
+        r.patientName = name.displayName();
+        r.resourceName = q.value(9).toString();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+std::vector<OfficeTask> PracticeDatabase::openTasks(std::optional<qint64> patientId) const {
+    QSqlQuery q = prepare(QStringLiteral(
+        "SELECT t.id, t.patient_id, t.subject, t.details, t.created_at, t.done,"
+        " coalesce(p.last_name, ''), coalesce(p.first_name, ''), coalesce(p.middle_initial, '')"
+        " FROM tasks t LEFT JOIN patients p ON p.id = t.patient_id"
+        " WHERE t.done = 0 AND (:any = 1 OR t.patient_id = :patient_id)"
+        " ORDER BY t.created_at DESC, t.id DESC"));
+    q.bindValue(QStringLiteral(":any"), patientId ? 0 : 1);
+    q.bindValue(QStringLiteral(":patient_id"), patientId.value_or(0));
+    execute(q, QStringLiteral("Could not read the office tasks"));
+    std::vector<OfficeTask> rows;
+    while (q.next()) {
+        OfficeTask t;
+        t.id = q.value(0).toLongLong();
+        t.patientId = optionalId(q.value(1));
+        t.subject = q.value(2).toString();
+        t.details = q.value(3).toString();
+        t.createdAt = dateTimeFrom(q.value(4));
+        t.done = q.value(5).toInt() != 0;
+        if (t.patientId) {
+            Patient name;
+            name.lastName = q.value(6).toString();
+            name.firstName = q.value(7).toString();
+            name.middleInitial = q.value(8).toString();
+            t.patientName = name.displayName();
+        }
+        rows.push_back(t);
+    }
+    return rows;
+}
+
+std::vector<Payment> PracticeDatabase::payments(qint64 patientId) const {
+    QSqlQuery q = prepare(QStringLiteral(
+        "SELECT id, patient_id, appointment_id, amount_cents, method, reference, paid_at"
+        " FROM payments WHERE patient_id = :patient_id ORDER BY paid_at, id"));
+    q.bindValue(QStringLiteral(":patient_id"), patientId);
+    execute(q, QStringLiteral("Could not read the payments of patient %1").arg(patientId));
+    std::vector<Payment> rows;
+    while (q.next()) {
+        rows.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), optionalId(q.value(2)),
+                        q.value(3).toLongLong(), methodFrom(q.value(4).toString()),
+                        q.value(5).toString(), dateTimeFrom(q.value(6))});
+    }
+    return rows;
+}
+
+std::vector<ScannedDocument> PracticeDatabase::scannedDocuments(qint64 patientId) const {
+    QSqlQuery q =
+        prepare(QStringLiteral("SELECT id, patient_id, scan_number, document_type, scanned_at"
+                               " FROM scanned_documents WHERE patient_id = :patient_id"
+                               " ORDER BY scanned_at, id"));
+    q.bindValue(QStringLiteral(":patient_id"), patientId);
+    execute(q, QStringLiteral("Could not read the documents of patient %1").arg(patientId));
+    std::vector<ScannedDocument> rows;
+    while (q.next()) {
+        rows.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toInt(),
+                        q.value(3).toString(), dateTimeFrom(q.value(4))});
+    }
+    return rows;
+}
+
+void PracticeDatabase::setPriorAuthNumber(qint64 id, const QString& priorAuthNumber) {
+    QSqlQuery q = prepare(
+        QStringLiteral("UPDATE appointments SET prior_auth_number = :number WHERE id = :id"));
+    q.bindValue(QStringLiteral(":number"), text(priorAuthNumber));
+    q.bindValue(QStringLiteral(":id"), id);
+    updateOne(q, id, QStringLiteral("Could not store the authorisation of appointment %1").arg(id));
+}
+
+WeeklySeries PracticeDatabase::startWeeklySeries(qint64 appointmentId, int weeks) {
+    const QString what = QStringLiteral("Could not make appointment %1 weekly").arg(appointmentId);
+    if (weeks < 2 || weeks > 52) {
+        throw DatabaseError(what +
+                            QStringLiteral(": a series has 2 to 52 weeks, not %1").arg(weeks));
+    }
+    WeeklySeries series;
+    inTransaction([&] {
+        const std::optional<Appointment> first = appointment(appointmentId);
+        if (!first) throw DatabaseError(what + QStringLiteral(": there is no such appointment"));
+        if (first->recurrenceId) {
+            throw DatabaseError(what + QStringLiteral(": it already belongs to a series"));
+        }
+        std::vector<Appointment> copies;
+        for (int week = 1; week < weeks; ++week) {
+            Appointment copy = *first;
+            copy.id = 0;
+            copy.start = first->start.addDays(7 * week);
+            copy.end = first->end.addDays(7 * week);
+            copy.status = AppointmentStatus::Scheduled;
+            bool busy = false;
+            for (const Appointment& other :
+                 appointmentsBetween(first->resourceId, copy.start, copy.end)) {
+                if (other.status != AppointmentStatus::Cancelled) busy = true;
+            }
+            if (busy) {
+                series.skippedDates.push_back(copy.start.date());
+            } else {
+                copies.push_back(copy);
+            }
+        }
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QString description =
+            QStringLiteral("Weekly on %1 at %2, %3 times")
+                .arg(english.dayName(first->start.date().dayOfWeek()),
+                     english.toString(first->start.time(), QStringLiteral("h:mm AP")))
+                .arg(copies.size() + 1);
+        series.recurrenceId = addRecurrence({0, description});
+        QSqlQuery q = prepare(QStringLiteral(
+            "UPDATE appointments SET recurrence_id = :recurrence_id WHERE id = :id"));
+        q.bindValue(QStringLiteral(":recurrence_id"), series.recurrenceId);
+        q.bindValue(QStringLiteral(":id"), appointmentId);
+        updateOne(q, appointmentId, what);
+        for (Appointment& copy : copies) {
+            copy.recurrenceId = series.recurrenceId;
+            series.appointmentIds.push_back(bookAppointment(copy));
+        }
+    });
+    return series;
+}
+
+int PracticeDatabase::endSeriesAfter(qint64 appointmentId) {
+    const QString what =
+        QStringLiteral("Could not end the series after appointment %1").arg(appointmentId);
+    int removed = 0;
+    inTransaction([&] {
+        const std::optional<Appointment> last = appointment(appointmentId);
+        if (!last) throw DatabaseError(what + QStringLiteral(": there is no such appointment"));
+        if (!last->recurrenceId) {
+            throw DatabaseError(what + QStringLiteral(": it belongs to no series"));
+        }
+        QSqlQuery q =
+            prepare(QStringLiteral("DELETE FROM appointments"
+                                   " WHERE recurrence_id = :recurrence_id"
+                                   " AND start_time > :start_time"));
+        q.bindValue(QStringLiteral(":recurrence_id"), *last->recurrenceId);
+        q.bindValue(QStringLiteral(":start_time"), dateTimeText(last->start));
+        execute(q, what);
+        removed = q.numRowsAffected();
+    });
+    return removed;
+}
+
+void PracticeDatabase::updatePatientContact(qint64 patientId, const PatientContact& c) {
+    QSqlQuery q = prepare(QStringLiteral(
+        "UPDATE patients SET home_phone = :home_phone, home_phone_ext = :home_phone_ext,"
+        " work_phone = :work_phone, work_phone_ext = :work_phone_ext,"
+        " other_phone = :other_phone, other_phone_ext = :other_phone_ext, pcp = :pcp"
+        " WHERE id = :id"));
+    q.bindValue(QStringLiteral(":home_phone"), text(c.homePhone));
+    q.bindValue(QStringLiteral(":home_phone_ext"), text(c.homePhoneExt));
+    q.bindValue(QStringLiteral(":work_phone"), text(c.workPhone));
+    q.bindValue(QStringLiteral(":work_phone_ext"), text(c.workPhoneExt));
+    q.bindValue(QStringLiteral(":other_phone"), text(c.otherPhone));
+    q.bindValue(QStringLiteral(":other_phone_ext"), text(c.otherPhoneExt));
+    q.bindValue(QStringLiteral(":pcp"), text(c.pcp));
+    q.bindValue(QStringLiteral(":id"), patientId);
+    updateOne(q, patientId,
+              QStringLiteral("Could not store the contact of patient %1").arg(patientId),
+              QStringLiteral("patient"));
+}
+
+qint64 PracticeDatabase::addRecall(const Recall& r) {
+    QSqlQuery q = prepare(
+        QStringLiteral("INSERT INTO recalls (patient_id, resource_id, due_date, reason, done)"
+                       " VALUES (:patient_id, :resource_id, :due_date, :reason, :done)"));
+    q.bindValue(QStringLiteral(":patient_id"), r.patientId);
+    q.bindValue(QStringLiteral(":resource_id"), nullable(r.resourceId));
+    q.bindValue(QStringLiteral(":due_date"), nullableDate(r.dueDate));
+    q.bindValue(QStringLiteral(":reason"), text(r.reason));
+    q.bindValue(QStringLiteral(":done"), r.done ? 1 : 0);
+    return insert(q, QStringLiteral("Could not add the recall of patient %1").arg(r.patientId));
+}
+
+void PracticeDatabase::completeRecall(qint64 id) {
+    QSqlQuery q = prepare(QStringLiteral("UPDATE recalls SET done = 1 WHERE id = :id"));
+    q.bindValue(QStringLiteral(":id"), id);
+    updateOne(q, id, QStringLiteral("Could not complete recall %1").arg(id),
+              QStringLiteral("recall"));
+}
+
+qint64 PracticeDatabase::addTask(const OfficeTask& t) {
+    QSqlQuery q =
+        prepare(QStringLiteral("INSERT INTO tasks (patient_id, subject, details, created_at, done)"
+                               " VALUES (:patient_id, :subject, :details, :created_at, :done)"));
+    q.bindValue(QStringLiteral(":patient_id"), nullable(t.patientId));
+    q.bindValue(QStringLiteral(":subject"), text(t.subject));
+    q.bindValue(QStringLiteral(":details"), text(t.details));
+    q.bindValue(QStringLiteral(":created_at"), dateTimeText(t.createdAt));
+    q.bindValue(QStringLiteral(":done"), t.done ? 1 : 0);
+    return insert(q, QStringLiteral("Could not add the task %1").arg(t.subject));
+}
+
+void PracticeDatabase::completeTask(qint64 id) {
+    QSqlQuery q = prepare(QStringLiteral("UPDATE tasks SET done = 1 WHERE id = :id"));
+    q.bindValue(QStringLiteral(":id"), id);
+    updateOne(q, id, QStringLiteral("Could not complete task %1").arg(id), QStringLiteral("task"));
+}
+
+qint64 PracticeDatabase::addPayment(const Payment& p) {
+    const QString what =
+        QStringLiteral("Could not take the payment of patient %1").arg(p.patientId);
+    qint64 id = 0;
+    inTransaction([&] {
+        QSqlQuery q = prepare(QStringLiteral(
+            "INSERT INTO payments (patient_id, appointment_id, amount_cents, method, reference,"
+            " paid_at) VALUES (:patient_id, :appointment_id, :amount_cents, :method, :reference,"
+            " :paid_at)"));
+        q.bindValue(QStringLiteral(":patient_id"), p.patientId);
+        q.bindValue(QStringLiteral(":appointment_id"), nullable(p.appointmentId));
+        q.bindValue(QStringLiteral(":amount_cents"), p.amountCents);
+        q.bindValue(QStringLiteral(":method"), methodName(p.method));
+        q.bindValue(QStringLiteral(":reference"), text(p.reference));
+        q.bindValue(QStringLiteral(":paid_at"), dateTimeText(p.paidAt));
+        id = insert(q, what);
+        const std::optional<Patient> patient = this->patient(p.patientId);
+        if (!patient) throw DatabaseError(what + QStringLiteral(": there is no such patient"));
+        // Oldest first: 91+, 90, 60, then the current balance, which takes any credit.
+        std::array<qint64, 4> balances{patient->balance180Cents, patient->balance90Cents,
+                                       patient->balance60Cents, patient->balance30Cents};
+        qint64 left = p.amountCents;
+        for (qint64& balance : balances) {
+            const qint64 taken = std::min(std::max<qint64>(balance, 0), left);
+            balance -= taken;
+            left -= taken;
+        }
+        balances[3] -= left;
+        QSqlQuery u = prepare(
+            QStringLiteral("UPDATE patients SET balance_180_cents = :b180, balance_90_cents = :b90,"
+                           " balance_60_cents = :b60, balance_30_cents = :b30 WHERE id = :id"));
+        u.bindValue(QStringLiteral(":b180"), balances[0]);
+        u.bindValue(QStringLiteral(":b90"), balances[1]);
+        u.bindValue(QStringLiteral(":b60"), balances[2]);
+        u.bindValue(QStringLiteral(":b30"), balances[3]);
+        u.bindValue(QStringLiteral(":id"), p.patientId);
+        updateOne(u, p.patientId, what, QStringLiteral("patient"));
+    });
+    return id;
+}
+
+qint64 PracticeDatabase::addScannedDocument(const ScannedDocument& d) {
+    QSqlQuery q = prepare(QStringLiteral(
+        "INSERT INTO scanned_documents (patient_id, scan_number, document_type, scanned_at)"
+        " VALUES (:patient_id, :scan_number, :document_type, :scanned_at)"));
+    q.bindValue(QStringLiteral(":patient_id"), d.patientId);
+    q.bindValue(QStringLiteral(":scan_number"), d.scanNumber);
+    q.bindValue(QStringLiteral(":document_type"), text(d.documentType));
+    q.bindValue(QStringLiteral(":scanned_at"), dateTimeText(d.scannedAt));
+    return insert(q, QStringLiteral("Could not store the %1 of patient %2")
+                         .arg(d.documentType)
+                         .arg(d.patientId));
 }
 
 }  // namespace ebron::frontdesk

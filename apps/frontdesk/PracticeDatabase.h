@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,8 +19,9 @@ namespace ebron::frontdesk {
 /// mutation runs in one transaction and leaves the database unchanged when it fails.
 class PracticeDatabase {
   public:
-    /// The schema this code writes, kept in PRAGMA user_version.
-    static constexpr int schemaVersion = 1;
+    /// The schema this code writes, kept in PRAGMA user_version. Version 1 files are brought up
+    /// to it when opened.
+    static constexpr int schemaVersion = 2;
     /// The path of a private database in memory.
     static constexpr const char* inMemory = ":memory:";
 
@@ -96,6 +98,16 @@ class PracticeDatabase {
                                                  const QDateTime& to) const;
     /// All of a patient's appointments, by start.
     std::vector<Appointment> appointmentsOfPatient(qint64 patientId) const;
+    /// The appointments of a series, by start.
+    std::vector<Appointment> appointmentsOfRecurrence(qint64 recurrenceId) const;
+    /// The distinct kinds of template block, by description.
+    std::vector<TemplateKind> templateKinds() const;
+    /// Open recalls due on or before `until`, by due date; all of them with includeDone.
+    std::vector<Recall> recalls(QDate until, bool includeDone = false) const;
+    /// Open tasks, newest first; only a patient's when patientId is given.
+    std::vector<OfficeTask> openTasks(std::optional<qint64> patientId = std::nullopt) const;
+    std::vector<Payment> payments(qint64 patientId) const;
+    std::vector<ScannedDocument> scannedDocuments(qint64 patientId) const;
 
     // Mutations, each in one transaction. Those naming an appointment fail when it does not
     // exist.
@@ -107,6 +119,24 @@ class PracticeDatabase {
     void removeAppointment(qint64 id);
     void setAppointmentStatus(qint64 id, AppointmentStatus status);
     void saveAdditionalInfo(qint64 id, const AdditionalInfo& info);
+    void setPriorAuthNumber(qint64 id, const QString& priorAuthNumber);
+    /// Makes the appointment the first of a new weekly series of `weeks` appointments in all:
+    /// copies at the same time of the following weeks, except where the resource is busy then.
+    WeeklySeries startWeeklySeries(qint64 appointmentId, int weeks);
+    /// Removes the appointments of the appointment's series that start after it; returns how
+    /// many. Fails for an appointment without a series.
+    int endSeriesAfter(qint64 appointmentId);
+
+    // The front desk's other records, each in one transaction.
+    void updatePatientContact(qint64 patientId, const PatientContact& contact);
+    qint64 addRecall(const Recall& recall);
+    void completeRecall(qint64 id);
+    qint64 addTask(const OfficeTask& task);
+    void completeTask(qint64 id);
+    /// Stores a payment and takes it off the patient's balances, the oldest first; what is left
+    /// over becomes a credit on the current balance.
+    qint64 addPayment(const Payment& payment);
+    qint64 addScannedDocument(const ScannedDocument& document);
 
   private:
     QSqlQuery prepare(const QString& sql) const;
@@ -114,9 +144,11 @@ class PracticeDatabase {
     void execute(QSqlQuery& query, const QString& what) const;
     int count(const QString& sql) const;
     qint64 insert(QSqlQuery& query, const QString& what);
-    void updateOne(QSqlQuery& query, qint64 id, const QString& what);
+    /// Runs query and fails unless it changed exactly one row of `table` (its id is `id`).
+    void updateOne(QSqlQuery& query, qint64 id, const QString& what,
+                   const QString& table = QStringLiteral("appointment"));
     void migrate();
-    void createVersion1();
+    void runStatements(const QStringList& statements);
 
     QString path_;
     QString connectionName_;

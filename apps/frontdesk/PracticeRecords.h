@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The rows of the practice database as the host reads and writes them. Fields marked "read
 // only" are filled from joined tables when a row is read and ignored when one is written. An id
@@ -238,6 +239,86 @@ struct AdditionalInfo {
     std::optional<qint64> referringProviderId;
 };
 
+/// The contact details the patient setup screen edits.
+struct PatientContact {
+    QString homePhone;
+    QString homePhoneExt;
+    QString workPhone;
+    QString workPhoneExt;
+    QString otherPhone;
+    QString otherPhoneExt;
+    QString pcp;
+};
+
+/// A distinct kind of template block, for the template key.
+struct TemplateKind {
+    QString description;
+    /// "#RRGGBB".
+    QString color;
+    bool blocksBooking = false;
+};
+
+/// A reminder to bring a patient back by a date.
+struct Recall {
+    qint64 id = 0;
+    qint64 patientId = 0;
+    /// The resource the patient should see; none for any.
+    std::optional<qint64> resourceId;
+    QDate dueDate;
+    /// Never empty.
+    QString reason;
+    bool done = false;
+    QString patientName;   // read only
+    QString resourceName;  // read only
+};
+
+/// A message for the office, about a patient or not.
+struct OfficeTask {
+    qint64 id = 0;
+    std::optional<qint64> patientId;
+    /// Never empty.
+    QString subject;
+    QString details;
+    QDateTime createdAt;
+    bool done = false;
+    QString patientName;  // read only
+};
+
+enum class PaymentMethod { Cash, Check, Card };
+
+/// Money a patient paid at the desk.
+struct Payment {
+    qint64 id = 0;
+    qint64 patientId = 0;
+    std::optional<qint64> appointmentId;
+    /// Greater than 0.
+    qint64 amountCents = 0;
+    PaymentMethod method = PaymentMethod::Cash;
+    /// Check number or card receipt.
+    QString reference;
+    QDateTime paidAt;
+};
+
+/// A document scanned into a patient's chart.
+struct ScannedDocument {
+    qint64 id = 0;
+    qint64 patientId = 0;
+    /// The quick-scan button it came from, 1 to 3.
+    int scanNumber = 1;
+    /// Never empty: "Insurance card", "Photo ID" and the like.
+    QString documentType;
+    QDateTime scannedAt;
+};
+
+/// What starting a weekly series stored.
+struct WeeklySeries {
+    qint64 recurrenceId = 0;
+    /// The new appointments after the first, by start.
+    std::vector<qint64> appointmentIds;
+    /// The weeks left out because the resource was busy then.
+    std::vector<QDate> skippedDates;
+};
+
 /// How many rows the main tables hold.
 struct PracticeSummary {
     int groups = 0;
@@ -249,6 +330,10 @@ struct PracticeSummary {
     int referringProviders = 0;
     int quickComments = 0;
     int appointments = 0;
+    int recalls = 0;
+    int tasks = 0;
+    int payments = 0;
+    int scannedDocuments = 0;
 };
 
 }  // namespace ebron::frontdesk

@@ -346,6 +346,7 @@ class Seeder {
         addTemplates();
         addRecurringSeries();
         addAppointments();
+        addRecallsAndTasks();
     }
 
   private:
@@ -706,6 +707,36 @@ class Seeder {
                     t += (length + step - 1) / step * step;
                 }
             }
+        }
+    }
+
+    // Patients due back in the coming weeks, and the office's open messages.
+    void addRecallsAndTasks() {
+        const std::vector<const char*> reasons{"Annual physical", "Follow-up visit",
+                                               "Lab results review", "Immunization due",
+                                               "Well-child check"};
+        for (int i = 0; i < 14; ++i) {
+            const SeedPatient& p = random_.pick(patients_);
+            Recall r;
+            r.patientId = p.id;
+            if (random_.percent(60)) r.resourceId = 101 + random_.below(5);
+            r.dueDate = practice_.today().addDays(random_.between(-10, 40));
+            r.reason = QString::fromUtf8(p.age < 18 && random_.percent(50) ? "Well-child check"
+                                                                           : random_.pick(reasons));
+            db_.addRecall(r);
+        }
+        const std::vector<std::pair<const char*, const char*>> tasks{
+            {"Call back about lab results", "Wants the results read over the phone"},
+            {"Prior authorization pending", "Insurance asked for the visit notes"},
+            {"Update insurance card", "New card at the next visit"},
+            {"Order exam table paper", ""}};
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            OfficeTask t;
+            if (i + 1 < tasks.size()) t.patientId = random_.pick(patients_).id;
+            t.subject = QString::fromUtf8(tasks[i].first);
+            t.details = QString::fromUtf8(tasks[i].second);
+            t.createdAt = QDateTime(practice_.today().addDays(-static_cast<int>(i)), QTime(8, 15));
+            db_.addTask(t);
         }
     }
 

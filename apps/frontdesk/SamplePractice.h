@@ -10,8 +10,8 @@ class PracticeDatabase;
 /// A realistic sample practice for first runs and demonstrations: three groups, eight
 /// resources (five providers, three rooms) with business hours, templates and appointment
 /// types, 300 patients, referring providers, quick comments and four weeks of appointments
-/// (the week before today's and the three from today's Monday on). The same seed and today
-/// give the same practice.
+/// (the week before today's and the three from today's Monday on), with recalls and open
+/// office tasks. The same seed and today give the same practice.
 class SamplePractice {
   public:
     static constexpr quint64 defaultSeed = 0x45627230;

@@ -54,16 +54,17 @@ TEST(PracticeSchema, NewDatabaseHasEveryTableAndTheCurrentVersion) {
     {
         PracticeDatabase db(path);
         EXPECT_EQ(db.storedVersion(), PracticeDatabase::schemaVersion);
-        EXPECT_EQ(PracticeDatabase::schemaVersion, 1);
+        EXPECT_EQ(PracticeDatabase::schemaVersion, 2);
         EXPECT_TRUE(db.isEmpty());
     }
-    EXPECT_EQ(rawSql(path, {QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
-                                           " AND name NOT LIKE 'sqlite_%' ORDER BY name")}),
-              (QStringList{"appointment_types", "appointments", "business_hours", "group_defaults",
-                           "group_memberships", "group_views", "patients", "quick_comments",
-                           "recurrences", "referring_providers", "resources", "scheduler_groups",
-                           "templates"}));
-    EXPECT_EQ(rawSql(path, {QStringLiteral("PRAGMA user_version")}), QStringList{"1"});
+    EXPECT_EQ(
+        rawSql(path, {QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
+                                     " AND name NOT LIKE 'sqlite_%' ORDER BY name")}),
+        (QStringList{"appointment_types", "appointments", "business_hours", "group_defaults",
+                     "group_memberships", "group_views", "patients", "payments", "quick_comments",
+                     "recalls", "recurrences", "referring_providers", "resources",
+                     "scanned_documents", "scheduler_groups", "tasks", "templates"}));
+    EXPECT_EQ(rawSql(path, {QStringLiteral("PRAGMA user_version")}), QStringList{"2"});
 }
 
 TEST(PracticeSchema, ReopeningKeepsTheDataAndTheVersion) {
@@ -74,7 +75,7 @@ TEST(PracticeSchema, ReopeningKeepsTheDataAndTheVersion) {
         db.addGroup({7, QStringLiteral("Front Desk"), true, 1});
     }
     PracticeDatabase again(path);
-    EXPECT_EQ(again.storedVersion(), 1);
+    EXPECT_EQ(again.storedVersion(), 2);
     ASSERT_EQ(again.groups().size(), 1u);
     EXPECT_EQ(again.groups()[0].id, 7);
     EXPECT_EQ(again.groups()[0].name, QStringLiteral("Front Desk"));
@@ -600,6 +601,163 @@ TEST(PracticeClosed, EveryMutationFailsAndTheFileStaysAsItWas) {
     PracticeDatabase reopened(path);
     EXPECT_EQ(reopened.appointment(first), before);
     EXPECT_EQ(reopened.summary().appointments, 1);
+}
+
+// Schema version 2: the front desk's own records --------------------------------------------------
+
+TEST(PracticeSchema, AVersionOneFileGetsTheFrontDesksTablesAndKeepsItsData) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("practice.sqlite"));
+    {
+        PracticeDatabase db(path);
+        db.addGroup({7, QStringLiteral("Front Desk"), true, 1});
+    }
+    // What a file of the first schema holds: no front-desk tables, version 1.
+    rawSql(path,
+           {QStringLiteral("DROP TABLE recalls"), QStringLiteral("DROP TABLE tasks"),
+            QStringLiteral("DROP TABLE payments"), QStringLiteral("DROP TABLE scanned_documents"),
+            QStringLiteral("PRAGMA user_version = 1")});
+    PracticeDatabase upgraded(path);
+    EXPECT_EQ(upgraded.storedVersion(), 2);
+    EXPECT_EQ(upgraded.groups().size(), 1u);
+    EXPECT_EQ(upgraded.summary().recalls, 0);
+    EXPECT_EQ(
+        rawSql(path, {QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN"
+                                     " ('recalls', 'tasks', 'payments', 'scanned_documents')")}),
+        QStringList{"4"});
+}
+
+using PracticeRecordsTest = PracticeFixture;
+
+TEST_F(PracticeRecordsTest, AWeeklySeriesCopiesTheAppointmentExceptWhereTheTimeIsTaken) {
+    AdditionalInfo info{QStringLiteral("Bring log"), QStringLiteral("Injection"), QString(),
+                        referrer};
+    db->saveAdditionalInfo(first, info);
+    // Someone already has the provider at 9:15 in two weeks.
+    db->bookAppointment(
+        appointment(luis, on(monday().addDays(14), 9, 15), on(monday().addDays(14), 9, 45)));
+    const WeeklySeries series = db->startWeeklySeries(first, 4);
+    ASSERT_EQ(series.appointmentIds.size(), 2u);
+    EXPECT_THAT(series.skippedDates, ElementsAre(monday().addDays(14)));
+    EXPECT_EQ(db->recurrence(series.recurrenceId)->description,
+              QStringLiteral("Weekly on Monday at 9:00 AM, 3 times"));
+    const std::vector<Appointment> members = db->appointmentsOfRecurrence(series.recurrenceId);
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0].id, first);
+    EXPECT_EQ(members[1].start, on(monday().addDays(7), 9));
+    EXPECT_EQ(members[2].start, on(monday().addDays(21), 9));
+    EXPECT_EQ(members[2].end, on(monday().addDays(21), 9, 30));
+    EXPECT_EQ(members[2].patientId, rosa);
+    EXPECT_EQ(members[2].comments, QStringLiteral("Bring log"));
+    EXPECT_EQ(members[2].referringProviderId, std::optional<qint64>(referrer));
+
+    EXPECT_THAT(failureOf([&] { db->startWeeklySeries(first, 2); }),
+                HasSubstr("already belongs to a series"));
+    EXPECT_THAT(failureOf([&] { db->startWeeklySeries(second, 1); }), HasSubstr("2 to 52 weeks"));
+    EXPECT_EQ(db->endSeriesAfter(members[1].id), 1);
+    EXPECT_EQ(db->appointmentsOfRecurrence(series.recurrenceId).size(), 2u);
+    EXPECT_THAT(failureOf([&] { db->endSeriesAfter(second); }), HasSubstr("belongs to no series"));
+}
+
+TEST_F(PracticeRecordsTest, APaymentGoesToTheOldestBalancesAndLeavesACredit) {
+    Patient p = *db->patient(rosa);
+    p.id = 0;
+    p.chartNumber = QStringLiteral("CH3");
+    p.balance30Cents = 1000;
+    p.balance60Cents = 500;
+    p.balance180Cents = 200;
+    const qint64 owing = db->addPatient(p);
+    db->addPayment(
+        {0, owing, first, 600, PaymentMethod::Check, QStringLiteral("#1001"), on(monday(), 9)});
+    Patient after = *db->patient(owing);
+    EXPECT_EQ(after.balance180Cents, 0);
+    EXPECT_EQ(after.balance60Cents, 100);
+    EXPECT_EQ(after.balance30Cents, 1000);
+    db->addPayment(
+        {0, owing, std::nullopt, 1500, PaymentMethod::Cash, QString(), on(monday(), 10)});
+    after = *db->patient(owing);
+    EXPECT_EQ(after.balance60Cents, 0);
+    EXPECT_EQ(after.balance30Cents, -400);
+    const auto paid = db->payments(owing);
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0].method, PaymentMethod::Check);
+    EXPECT_EQ(paid[0].reference, QStringLiteral("#1001"));
+    EXPECT_EQ(paid[0].appointmentId, std::optional<qint64>(first));
+    EXPECT_THAT(failureOf([&] {
+                    db->addPayment({0, owing, std::nullopt, 0, PaymentMethod::Cash, QString(),
+                                    on(monday(), 11)});
+                }),
+                HasSubstr("CHECK constraint failed"));
+    EXPECT_EQ(db->payments(owing).size(), 2u);
+    EXPECT_EQ(db->patient(owing)->balance30Cents, -400);
+}
+
+TEST_F(PracticeRecordsTest, RecallsTasksAndScansKeepWhatTheDeskEntered) {
+    db->addRecall({0, rosa, provider, monday().addDays(10), QStringLiteral("Annual physical"),
+                   false, QString(), QString()});
+    const qint64 later =
+        db->addRecall({0, luis, std::nullopt, monday().addDays(60), QStringLiteral("Lab results"),
+                       false, QString(), QString()});
+    std::vector<Recall> due = db->recalls(monday().addDays(30));
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].patientName, QStringLiteral("Quill, Rosa"));
+    EXPECT_EQ(due[0].resourceName, QStringLiteral("Hale, Ada MD"));
+    db->completeRecall(due[0].id);
+    EXPECT_TRUE(db->recalls(monday().addDays(90)).size() == 1u &&
+                db->recalls(monday().addDays(90))[0].id == later);
+    EXPECT_EQ(db->recalls(monday(), true).size(), 2u);
+    EXPECT_THAT(failureOf([&] { db->completeRecall(999); }), HasSubstr("there is no recall 999"));
+
+    db->addTask({0, rosa, QStringLiteral("Call back"), QStringLiteral("About labs"),
+                 on(monday(), 8), false, QString()});
+    const qint64 office = db->addTask({0, std::nullopt, QStringLiteral("Order gloves"), QString(),
+                                       on(monday(), 9), false, QString()});
+    ASSERT_EQ(db->openTasks().size(), 2u);
+    EXPECT_EQ(db->openTasks()[0].id, office);  // newest first
+    ASSERT_EQ(db->openTasks(rosa).size(), 1u);
+    EXPECT_EQ(db->openTasks(rosa)[0].patientName, QStringLiteral("Quill, Rosa"));
+    db->completeTask(office);
+    EXPECT_EQ(db->openTasks().size(), 1u);
+
+    db->addScannedDocument({0, luis, 3, QStringLiteral("Photo ID"), on(monday(), 10)});
+    ASSERT_EQ(db->scannedDocuments(luis).size(), 1u);
+    EXPECT_EQ(db->scannedDocuments(luis)[0].scanNumber, 3);
+    EXPECT_THAT(failureOf([&] {
+                    db->addScannedDocument({0, luis, 4, QStringLiteral("X"), on(monday(), 10)});
+                }),
+                HasSubstr("CHECK constraint failed"));
+    const PracticeSummary s = db->summary();
+    EXPECT_EQ(s.recalls, 2);
+    EXPECT_EQ(s.tasks, 2);
+    EXPECT_EQ(s.scannedDocuments, 1);
+}
+
+TEST_F(PracticeRecordsTest, ContactAuthorisationAndTheKindsOfTemplate) {
+    db->updatePatientContact(
+        luis, {QStringLiteral("(309) 555-0101"), QStringLiteral("7"), QString(), QString(),
+               QString(), QString(), QStringLiteral("Hale, Ada MD")});
+    EXPECT_EQ(db->patient(luis)->homePhone, QStringLiteral("(309) 555-0101"));
+    EXPECT_EQ(db->patient(luis)->homePhoneExt, QStringLiteral("7"));
+    EXPECT_EQ(db->patient(luis)->pcp, QStringLiteral("Hale, Ada MD"));
+    EXPECT_THAT(failureOf([&] { db->updatePatientContact(999, {}); }),
+                HasSubstr("there is no patient 999"));
+
+    db->setPriorAuthNumber(second, QStringLiteral("PA-1"));
+    EXPECT_EQ(db->appointment(second)->priorAuthNumber, QStringLiteral("PA-1"));
+    EXPECT_EQ(db->appointment(first)->priorAuthNumber, QString());
+
+    for (const QDate day : {monday(), monday().addDays(1)}) {
+        db->addTemplate({0, provider, on(day, 12), on(day, 13), QStringLiteral("Lunch"),
+                         QStringLiteral("#c0c0c0"), true});
+    }
+    db->addTemplate({0, room, on(monday(), 8), on(monday(), 9), QStringLiteral("Admin"),
+                     QStringLiteral("#FFE4B5"), false});
+    const std::vector<TemplateKind> kinds = db->templateKinds();
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0].description, QStringLiteral("Admin"));
+    EXPECT_EQ(kinds[1].description, QStringLiteral("Lunch"));
+    EXPECT_EQ(kinds[1].color, QStringLiteral("#C0C0C0"));
+    EXPECT_TRUE(kinds[1].blocksBooking);
 }
 
 }  // namespace

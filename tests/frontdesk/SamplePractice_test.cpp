@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QSet>
 #include <map>
 #include <set>
@@ -285,6 +287,22 @@ TEST_F(Sample, PatientsAreVaried) {
 TEST_F(Sample, QuickCommentsOfBothTypes) {
     EXPECT_GE(db->quickComments(QuickCommentType::Comment).size(), 5u);
     EXPECT_GE(db->quickComments(QuickCommentType::Chief).size(), 5u);
+}
+
+TEST_F(Sample, RecallsComeDueAroundTodayAndTheOfficeHasOpenTasks) {
+    EXPECT_EQ(db->summary().recalls, 14);
+    const std::vector<Recall> due = db->recalls(today.addDays(30));
+    EXPECT_GE(due.size(), 5u);
+    for (const Recall& r : due) {
+        EXPECT_LE(r.dueDate, today.addDays(30));
+        EXPECT_FALSE(r.reason.isEmpty());
+        EXPECT_FALSE(r.patientName.isEmpty());
+    }
+    const std::vector<OfficeTask> open = db->openTasks();
+    ASSERT_EQ(open.size(), 4u);
+    EXPECT_EQ(std::count_if(open.begin(), open.end(),
+                            [](const OfficeTask& t) { return t.patientId.has_value(); }),
+              3);
 }
 
 TEST(SampleSeeding, TheSameSeedGivesTheSamePracticeAnotherSeedAnother) {

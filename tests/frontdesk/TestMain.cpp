@@ -1,15 +1,18 @@
-// Qt SQL loads its drivers through the application object, so the tests run inside one.
+// Qt SQL loads its drivers through the application object, and the front desk's window tests
+// need widgets, so the tests run inside a QApplication, without a display unless one is asked
+// for.
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStandardPaths>
 
 #include "frontdesk/DatabaseLocation.h"
 
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(
         QString::fromLatin1(ebron::frontdesk::DatabaseLocation::applicationName));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
