@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,10 +76,16 @@ class ControlWidgets {
   private:
     template <class T>
     T* make(std::string name, int index, float left, float top, float width, float height);
+    /// Fills the lookups by name, once every widget and menu item has been made.
+    void index();
 
     ui::Surface* surface_;
     std::vector<std::unique_ptr<ui::Widget>> owned_;
     std::vector<ui::Widget*> all_;
+    /// What find() and menuItem() answer, by name and index; -1 stands for the first of that name
+    /// in a menu.
+    std::map<std::pair<std::string_view, int>, ui::Widget*> widgetsByName_;
+    std::map<std::pair<std::string_view, int>, ui::MenuItem*> menuItemsByName_;
 };
 
 }  // namespace ebron::control
