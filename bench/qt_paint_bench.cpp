@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <memory>
 
 #include "qt/DayViewWidget.h"
@@ -39,12 +40,13 @@ std::unique_ptr<qt::SchedulerWidget> busyControl(int visible) {
     const float slotWidth = available / static_cast<float>(visible) - (visible - 1) * 5.0f;
     const float barTop = 1080 * ty - 285;
     w.sbSchedule->setGeometry(0, barTop, available, 285);
-    const DateTime date = DateTime::fromDate(2008, 1, 8);
     for (int i = 0; i < 10; ++i) {
         components::DayView& dv = *w.dvwResource[static_cast<std::size_t>(i)];
         dv.setGeometry(15 + static_cast<float>(i) * (slotWidth + 15), 3105, slotWidth,
                        barTop - 3105);
-        dv.setCurrentDate(date);
+        dv.setCurrentDate(DateTime::fromDate(2008, 1, 8));
+        // Slots of one resource never show the same day: the control moves each to a free one.
+        const DateTime date = dv.currentDate();
         dv.setTopIndex(DateTime::fromTime(8, 0));
         dv.setRangeColor(DateTime::fromTime(8, 0), DateTime::fromTime(11, 59), 0xFFF8F2);
         dv.setRangeColor(DateTime::fromTime(13, 0), DateTime::fromTime(16, 59), 0xEEFAF1);
@@ -62,17 +64,45 @@ std::unique_ptr<qt::SchedulerWidget> busyControl(int visible) {
 void paintWholeControl(benchmark::State& state) {
     const auto widget = busyControl(static_cast<int>(state.range(0)));
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    double elapsedMs = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QPainter painter(&image);
+        widget->render(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        elapsedMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
+    // Wall-clock time, so that work Qt hands to other threads counts as well.
+    state.counters["ms_per_frame"] =
+        benchmark::Counter(elapsedMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(paintWholeControl)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same with a change in every slot before each frame (one appointment's colour), so that
+/// every day view lays itself out and paints again.
+void paintWholeControlAfterChange(benchmark::State& state) {
+    const auto widget = busyControl(static_cast<int>(state.range(0)));
+    control::ControlWidgets& w = widget->control().widgets();
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        for (const auto& dv : w.dvwResource)
+            dv->appointmentSet().getFirst()->setColor(flip ? 0xC8D8F0 : 0xA8E09B);
         QPainter painter(&image);
         widget->render(&painter);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["ms_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(paintWholeControl)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(paintWholeControlAfterChange)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
@@ -89,5 +119,5 @@ void paintDayViewsOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(paintDayViewsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(paintDayViewsOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

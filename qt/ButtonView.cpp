@@ -5,13 +5,16 @@
 namespace ebron::qt {
 
 ButtonView::ButtonView(ui::Button& model, QWidget* parent)
-    : QToolButton(parent), model_(model), binding_(model, *this, [this] { showModel(); }) {
+    : CachedView<QToolButton>(parent),
+      model_(model),
+      binding_(model, *this, [this] { showModel(); }) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QToolButton::clicked, this, [this] { model_.userClick(); });
     binding_.refresh();
 }
 
 void ButtonView::showModel() {
+    modelShown();
     const QString caption = QString::fromStdString(model_.caption());
     const QIcon icon = model_.isImageButton() ? ButtonIcons::icon(model_.name()) : QIcon();
     if (!icon.isNull()) {

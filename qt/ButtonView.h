@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 
+#include "qt/CachedView.h"
 #include "qt/ModelBinding.h"
 #include "ui/Button.h"
 
@@ -9,7 +10,7 @@ namespace ebron::qt {
 
 /// Shows a button model: a caption, or for an image button the picture of its command. A click
 /// goes to the model as the user's click.
-class ButtonView : public QToolButton {
+class ButtonView : public CachedView<QToolButton> {
     Q_OBJECT
   public:
     ButtonView(ui::Button& model, QWidget* parent);

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <array>
 #include <vector>
 
 #include "qt/TextCache.h"
@@ -50,20 +51,61 @@ QRect toQRect(const components::PixelRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+// Lines and outlines one pixel wide are filled, not stroked: the raster engine strokes pixel by
+// pixel and hands long strokes to its thread pool, while a filled rectangle is one fill.
+void hLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
+    p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), color);
+}
+
+void vLine(QPainter& p, int x, int y1, int y2, const QColor& color) {
+    p.fillRect(QRect(x, y1, 1, y2 - y1 + 1), color);
+}
+
+/// The pixels a one-pixel pen draws for drawRect(r.adjusted(0, 0, -1, -1)): r's edge.
+void outline(QPainter& p, const QRect& r, const QColor& color) {
+    hLine(p, r.left(), r.right(), r.top(), color);
+    hLine(p, r.left(), r.right(), r.bottom(), color);
+    vLine(p, r.left(), r.top(), r.bottom(), color);
+    vLine(p, r.right(), r.top(), r.bottom(), color);
+}
+
+const QString& hourLabel(int hour) {
+    static const std::array<QString, 24> labels = [] {
+        std::array<QString, 24> l;
+        for (int h = 0; h < 24; ++h)
+            l[static_cast<std::size_t>(h)] =
+                QStringLiteral("%1 %2")
+                    .arg(h % 12 == 0 ? 12 : h % 12)
+                    .arg(h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+        return l;
+    }();
+    return labels[static_cast<std::size_t>(hour)];
+}
+
+const QString& minuteLabel(int minute) {
+    static const std::array<QString, 60> labels = [] {
+        std::array<QString, 60> l;
+        for (int m = 0; m < 60; ++m)
+            l[static_cast<std::size_t>(m)] = QStringLiteral(":%1").arg(m, 2, 10, QLatin1Char('0'));
+        return l;
+    }();
+    return labels[static_cast<std::size_t>(minute)];
+}
+
 /// Dark text on light colours, white on dark ones.
 QColor textOn(const QColor& back) {
     const int luminance = (back.red() * 299 + back.green() * 587 + back.blue() * 114) / 1000;
     return luminance >= 140 ? QColor(0x1B, 0x1F, 0x24) : QColor(Qt::white);
 }
 
-QString captionFor(vb::DateTime date, const QFontMetrics& fm, int width) {
+QString captionFor(vb::DateTime date, TextCache& texts, int font, int width) {
     const QDate d(date.year(), date.month(), date.day());
     const QLocale c = QLocale::c();
     for (const QString& format :
          {QStringLiteral("dddd, MMMM d, yyyy"), QStringLiteral("ddd, MMM d, yyyy"),
           QStringLiteral("ddd M/d/yyyy"), QStringLiteral("ddd M/d"), QStringLiteral("M/d")}) {
         const QString text = c.toString(d, format);
-        if (fm.horizontalAdvance(text) <= width) return text;
+        if (texts.advance(text, font) <= width) return text;
     }
     return c.toString(d, QStringLiteral("M/d"));
 }
@@ -76,25 +118,24 @@ void paintCaption(QPainter& p, const components::DayView& model, const DayViewGe
     back.setColorAt(0, QColor(0xF7, 0xF9, 0xFC));
     back.setColorAt(1, QColor(0xE3, 0xE9, 0xF1));
     p.fillRect(r, back);
-    p.setPen(border);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    hLine(p, r.left(), r.right(), r.bottom(), border);
     if (overlay.today) p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), accent);
 
     const bool buttons = DayViewPainter::showsDayButtons(model, g);
     QRect textRect = r.adjusted(4, 0, -4, 0);
     if (buttons) {
         p.setPen(rulerText);
-        const QFont arrows = pixelFont(p.font(), 14, true);
+        const int arrows = texts.font(pixelFont(p.font(), 14, true));
         texts.draw(p, DayViewPainter::previousDayButton(g), Qt::AlignCenter,
                    QStringLiteral("\u2039"), arrows);
         texts.draw(p, DayViewPainter::nextDayButton(g), Qt::AlignCenter, QStringLiteral("\u203A"),
                    arrows);
         textRect.adjust(buttonWidth, 0, -buttonWidth, 0);
     }
-    const QFont font = pixelFont(p.font(), 12, true);
+    const int font = texts.font(pixelFont(p.font(), 12, true));
     p.setPen(overlay.today ? accent : captionText);
     texts.draw(p, textRect, Qt::AlignCenter,
-               captionFor(model.currentDate(), QFontMetrics(font), textRect.width()), font);
+               captionFor(model.currentDate(), texts, font, textRect.width()), font);
 }
 
 void paintRuler(QPainter& p, const components::DayView& model, const DayViewGeometry& g,
@@ -103,8 +144,8 @@ void paintRuler(QPainter& p, const components::DayView& model, const DayViewGeom
     if (r.isEmpty() || !r.intersects(clip)) return;
     p.fillRect(r, rulerBack);
     const int interval = model.intervalMinutes();
-    const QFont hourFont = pixelFont(p.font(), 11, true);
-    const QFont minorFont = pixelFont(p.font(), 9, false);
+    const int hourFont = texts.font(pixelFont(p.font(), 11, true));
+    const int minorFont = texts.font(pixelFont(p.font(), 9, false));
     std::vector<QLine> ticks;
     for (const auto& row : g.rows) {
         const QRect cell(r.x(), row.rect.y, r.width(), row.rect.height);
@@ -113,45 +154,48 @@ void paintRuler(QPainter& p, const components::DayView& model, const DayViewGeom
         if (minute % 60 == 0) {
             ticks.emplace_back(r.x() + 4, cell.y(), r.right(), cell.y());
             p.setPen(rulerText);
-            const int hour = minute / 60;
             texts.draw(p, cell.adjusted(0, 2, -6, 0), Qt::AlignRight | Qt::AlignTop,
-                       QStringLiteral("%1 %2")
-                           .arg(hour % 12 == 0 ? 12 : hour % 12)
-                           .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM")),
-                       hourFont);
+                       hourLabel(minute / 60), hourFont);
         } else if (g.rowHeight >= 12) {
             ticks.emplace_back(r.right() - 5, cell.y(), r.right(), cell.y());
             p.setPen(rulerMinor);
             texts.draw(p, cell.adjusted(0, 2, -6, 0), Qt::AlignRight | Qt::AlignTop,
-                       QStringLiteral(":%1").arg(minute % 60, 2, 10, QLatin1Char('0')), minorFont);
+                       minuteLabel(minute % 60), minorFont);
         }
     }
-    p.setPen(slotLine);
-    p.drawLines(ticks.data(), static_cast<int>(ticks.size()));
-    p.setPen(border);
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    for (const QLine& tick : ticks) hLine(p, tick.x1(), tick.x2(), tick.y1(), slotLine);
+    vLine(p, r.right(), r.top(), r.bottom(), border);
 }
 
 void paintRows(QPainter& p, const components::DayView& model, const DayViewGeometry& g,
                const DayViewPainter::Overlay& overlay, const QRect& clip) {
     const int interval = model.intervalMinutes();
-    std::vector<QLine> hours;
-    std::vector<QLine> slotLines;
+    // Neighbouring rows of one colour are filled together, then every row's tints and top line.
+    QRect run;
+    std::int32_t runColor = 0;
     for (const auto& row : g.rows) {
         const QRect cell = toQRect(row.rect);
         if (!cell.intersects(clip)) continue;
-        p.fillRect(cell, fromVbColor(row.color));
+        if (!run.isNull() && row.color == runColor && cell.left() == run.left() &&
+            cell.width() == run.width() && cell.top() == run.bottom() + 1) {
+            run.setBottom(cell.bottom());
+            continue;
+        }
+        if (!run.isNull()) p.fillRect(run, fromVbColor(runColor));
+        run = cell;
+        runColor = row.color;
+    }
+    if (!run.isNull()) p.fillRect(run, fromVbColor(runColor));
+    for (const auto& row : g.rows) {
+        const QRect cell = toQRect(row.rect);
+        if (!cell.intersects(clip)) continue;
         if (row.selected) p.fillRect(cell, selectionFill);
         if (overlay.pendingSlots && row.index >= overlay.pendingSlots->first &&
             row.index <= overlay.pendingSlots->second)
             p.fillRect(cell, pendingFill);
-        const QLine top(cell.left(), cell.top(), cell.right(), cell.top());
-        ((row.index * interval) % 60 == 0 ? hours : slotLines).push_back(top);
+        hLine(p, cell.left(), cell.right(), cell.top(),
+              (row.index * interval) % 60 == 0 ? hourLine : slotLine);
     }
-    p.setPen(slotLine);
-    p.drawLines(slotLines.data(), static_cast<int>(slotLines.size()));
-    p.setPen(hourLine);
-    p.drawLines(hours.data(), static_cast<int>(hours.size()));
 }
 
 void paintBoxes(QPainter& p, const DayViewGeometry& g, const QRect& clip, TextCache& texts) {
@@ -162,24 +206,24 @@ void paintBoxes(QPainter& p, const DayViewGeometry& g, const QRect& clip, TextCa
     p.setClipRect(visible, Qt::IntersectClip);
     const QFont titleFont = pixelFont(p.font(), 11, true);
     const QFont timeFont = pixelFont(p.font(), 10, false);
-    const QFontMetrics titleMetrics(titleFont);
-    const QFontMetrics timeMetrics(timeFont);
-    const int titleLine = titleMetrics.height();
-    const int timeLine = timeMetrics.height();
+    const int titleId = texts.font(titleFont);
+    const int timeId = texts.font(timeFont);
+    const int titleLine = QFontMetrics(titleFont).height();
+    const int timeLine = QFontMetrics(timeFont).height();
     for (const auto& box : g.boxes) {
         QRect r = toQRect(box.rect).adjusted(1, 0, -1, -1);
         if (r.width() < 1) r.setWidth(1);
         if (!r.intersects(visible)) continue;
         const auto& a = *box.appointment;
         const QColor fill = fromVbColor(a.color());
-        p.fillRect(r, fill);
+        // The edge colour outlines the box and makes a stripe four pixels wide at its left.
         const QColor edge = fill.darker(fill.lightness() > 200 ? 135 : 160);
-        p.fillRect(QRect(r.x(), r.y(), std::min(4, r.width()), r.height()), edge);
-        p.setPen(edge);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(r, edge);
+        const QRect inside = r.adjusted(4, 1, -1, -1);
+        if (inside.width() > 0 && inside.height() > 0) p.fillRect(inside, fill);
         if (a.selected()) {
             p.setPen(QPen(selectedBox, 2));
+            p.setBrush(Qt::NoBrush);
             p.drawRect(r.adjusted(1, 1, -1, -1));
             const int cx = r.center().x();
             p.fillRect(QRect(cx - 4, r.top(), 8, 3), selectedBox);
@@ -191,7 +235,7 @@ void paintBoxes(QPainter& p, const DayViewGeometry& g, const QRect& clip, TextCa
         const QColor ink = textOn(fill);
         p.setPen(ink);
         texts.draw(p, text, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(a.description()),
-                   titleFont, text.width());
+                   titleId, text.width());
         if (text.height() >= titleLine + timeLine) {
             const int startMinute = static_cast<int>(
                 vb::DateTime::minutesBetween(a.startDateTime().datePart(), a.startDateTime()));
@@ -203,7 +247,7 @@ void paintBoxes(QPainter& p, const DayViewGeometry& g, const QRect& clip, TextCa
             soft.setAlpha(190);
             p.setPen(soft);
             texts.draw(p, text.adjusted(0, titleLine, 0, 0), Qt::AlignLeft | Qt::AlignTop, times,
-                       timeFont, text.width());
+                       timeId, text.width());
         }
     }
     p.restore();
@@ -235,7 +279,7 @@ void paintGhost(QPainter& p, const DayViewPainter::Overlay& overlay, TextCache& 
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (!overlay.ghostText.isEmpty()) {
-        const QFont font = pixelFont(p.font(), 11, true);
+        const int font = texts.font(pixelFont(p.font(), 11, true));
         p.setPen(accent.darker(130));
         texts.draw(p, r.adjusted(6, 2, -3, 0), Qt::AlignLeft | Qt::AlignTop, overlay.ghostText,
                    font, r.width() - 9);
@@ -262,9 +306,7 @@ void DayViewPainter::paint(QPainter& p, const components::DayView& model, const 
         paintNow(p, model, g, *overlay.nowMinute);
     if (overlay.ghost) paintGhost(p, overlay, texts);
     paintCaption(p, model, g, overlay, texts);
-    p.setPen(overlay.focused ? accent : border);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(whole.adjusted(0, 0, -1, -1));
+    outline(p, whole, overlay.focused ? accent : border);
     if (!overlay.enabled) p.fillRect(whole, QColor(0xF0, 0xF0, 0xF0, 120));
 }
 
@@ -283,13 +325,21 @@ QRect DayViewPainter::nextDayButton(const DayViewGeometry& g) {
 }
 
 QString DayViewPainter::timeText(int minuteOfDay) {
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> t;
+        t.reserve(minutesPerDay);
+        for (int minute = 0; minute < minutesPerDay; ++minute) {
+            const int hour = minute / 60;
+            const int twelve = hour % 12 == 0 ? 12 : hour % 12;
+            t.push_back(QStringLiteral("%1:%2 %3")
+                            .arg(twelve)
+                            .arg(minute % 60, 2, 10, QLatin1Char('0'))
+                            .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM")));
+        }
+        return t;
+    }();
     const int minute = ((minuteOfDay % minutesPerDay) + minutesPerDay) % minutesPerDay;
-    const int hour = minute / 60;
-    const int twelve = hour % 12 == 0 ? 12 : hour % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(twelve)
-        .arg(minute % 60, 2, 10, QLatin1Char('0'))
-        .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return texts[static_cast<std::size_t>(minute)];
 }
 
 }  // namespace ebron::qt

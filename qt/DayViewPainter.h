@@ -26,6 +26,7 @@ class DayViewPainter {
         bool today = false;
         bool enabled = true;
         bool focused = false;
+        bool operator==(const Overlay&) const = default;
     };
 
     /// Paints the whole day view; only what meets the painter's clip region costs time.

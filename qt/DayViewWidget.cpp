@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "qt/CachedScrollBar.h"
 #include "qt/KeyCode.h"
 #include "qt/QtPlatform.h"
 
@@ -44,7 +45,7 @@ DateTime timeOfDay(int minute) {
 DayViewWidget::DayViewWidget(components::DayView& model, QWidget* parent)
     : QWidget(parent),
       model_(model),
-      scrollBar_(new QScrollBar(Qt::Vertical, this)),
+      scrollBar_(new CachedScrollBar(Qt::Vertical, this)),
       binding_(model, *this, [this] { showModel(); }) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -80,6 +81,7 @@ DateTime DayViewWidget::slotStart(int slot) const {
 }
 
 void DayViewWidget::showModel() {
+    picture_.invalidate();
     showingModel_ = true;
     const DayViewGeometry g = model_.geometry();
     scrollBar_->setRange(0, std::max(0, model_.slotsPerDay() - visibleRowCount(g)));
@@ -109,8 +111,7 @@ void DayViewWidget::tellPlatformPointer(const QPoint& local) {
         platform->setPointer(mapToGlobal(local));
 }
 
-void DayViewWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+DayViewPainter::Overlay DayViewWidget::overlay() const {
     DayViewPainter::Overlay overlay;
     overlay.enabled = isEnabled();
     overlay.focused = hasFocus();
@@ -124,11 +125,31 @@ void DayViewWidget::paintEvent(QPaintEvent*) {
     if (gesture_ == Gesture::Selecting)
         overlay.pendingSlots = {std::min(anchorSlot_, currentSlot_),
                                 std::max(anchorSlot_, currentSlot_)};
-    DayViewPainter::paint(p, model_, model_.geometry(), overlay, texts_);
+    return overlay;
+}
+
+void DayViewWidget::paintEvent(QPaintEvent*) {
+    const DayViewPainter::Overlay now = overlay();
+    const ui::Platform& platform = model_.surface().platform();
+    const std::pair twipsPerPixel{platform.twipsPerPixelX(), platform.twipsPerPixelY()};
+    if (now != pictured_ || twipsPerPixel != picturedTwipsPerPixel_) {
+        picture_.invalidate();
+        pictured_ = now;
+        picturedTwipsPerPixel_ = twipsPerPixel;
+    }
+    picture_.paint(*this, [&] {
+        QPainter p(this);
+        DayViewPainter::paint(p, model_, model_.geometry(), now, texts_);
+    });
 }
 
 void DayViewWidget::resizeEvent(QResizeEvent*) {
     placeScrollBar();
+}
+
+void DayViewWidget::hideEvent(QHideEvent* event) {
+    picture_.release();
+    QWidget::hideEvent(event);
 }
 
 std::optional<DayViewGeometry::Box> DayViewWidget::boxOf(const DayViewGeometry& g,
@@ -422,7 +443,19 @@ void DayViewWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 void DayViewWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) update();
+    switch (event->type()) {
+        case QEvent::EnabledChange:
+            update();
+            break;
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+            picture_.invalidate();
+            update();
+            break;
+        default:
+            break;
+    }
     QWidget::changeEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "components/DayView.h"
 #include "qt/DayViewPainter.h"
 #include "qt/ModelBinding.h"
+#include "qt/PaintCache.h"
 #include "qt/TextCache.h"
 
 class QScrollBar;
@@ -39,6 +40,7 @@ class DayViewWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -60,6 +62,7 @@ class DayViewWidget : public QWidget {
     };
 
     void showModel();
+    DayViewPainter::Overlay overlay() const;
     void placeScrollBar();
     void scrollTo(int firstRow);
     void tellPlatformPointer(const QPoint& local);
@@ -76,6 +79,9 @@ class DayViewWidget : public QWidget {
     bool showingModel_ = false;
     QTimer clock_;
     TextCache texts_;
+    PaintCache picture_{PaintCache::Coverage::Opaque};
+    DayViewPainter::Overlay pictured_;
+    std::pair<float, float> picturedTwipsPerPixel_{};
 
     Gesture gesture_ = Gesture::None;
     QPoint pressPos_;

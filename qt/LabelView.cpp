@@ -3,9 +3,10 @@
 namespace ebron::qt {
 
 LabelView::LabelView(ui::Label& model, QWidget* parent)
-    : QLabel(parent),
-      model_(model),
-      binding_(model, *this, [this] { setText(QString::fromStdString(model_.caption())); }) {
+    : CachedView<QLabel>(parent), model_(model), binding_(model, *this, [this] {
+          modelShown();
+          setText(QString::fromStdString(model_.caption()));
+      }) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     binding_.refresh();

@@ -18,7 +18,10 @@ constexpr int rows = 8;  // header, weekday names, six weeks
 }  // namespace
 
 MonthCalendarWidget::MonthCalendarWidget(components::MonthCalendar& model, QWidget* parent)
-    : QWidget(parent), model_(model), binding_(model, *this, [this] { update(); }) {
+    : QWidget(parent), model_(model), binding_(model, *this, [this] {
+          picture_.invalidate();
+          update();
+      }) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     binding_.refresh();
@@ -63,7 +66,30 @@ std::optional<QPoint> MonthCalendarWidget::pointOf(vb::DateTime date) const {
 }
 
 void MonthCalendarWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    const Pictured now{model_.surface().platform().today(), isEnabled(), hasFocus()};
+    if (now != pictured_) {
+        picture_.invalidate();
+        pictured_ = now;
+    }
+    picture_.paint(*this, [&] {
+        QPainter p(this);
+        draw(p, now.today);
+    });
+}
+
+void MonthCalendarWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange)
+        picture_.invalidate();
+    QWidget::changeEvent(event);
+}
+
+void MonthCalendarWidget::hideEvent(QHideEvent* event) {
+    picture_.release();
+    QWidget::hideEvent(event);
+}
+
+void MonthCalendarWidget::draw(QPainter& p, vb::DateTime today) {
     p.fillRect(rect(), Qt::white);
     const Layout l = layout();
     const int fontPixels = std::clamp(static_cast<int>(l.cellHeight * 0.62), 7, 13);
@@ -94,7 +120,6 @@ void MonthCalendarWidget::paintEvent(QPaintEvent*) {
                           l.weekdays.height()),
                    Qt::AlignCenter, QString::fromLatin1(initials[col]));
 
-    const vb::DateTime today = model_.surface().platform().today();
     const vb::DateTime picked = model_.value();
     vb::DateTime day = firstShownDay();
     p.setRenderHint(QPainter::Antialiasing);

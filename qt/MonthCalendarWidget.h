@@ -4,6 +4,7 @@
 
 #include "components/MonthCalendar.h"
 #include "qt/ModelBinding.h"
+#include "qt/PaintCache.h"
 
 namespace ebron::qt {
 
@@ -24,6 +25,8 @@ class MonthCalendarWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     struct Layout {
@@ -39,8 +42,19 @@ class MonthCalendarWidget : public QWidget {
     /// The first Sunday on or before the first of the month shown.
     vb::DateTime firstShownDay() const;
     void showMonthAfter(int months);
+    void draw(QPainter& p, vb::DateTime today);
+
+    /// What the picture shows besides the model.
+    struct Pictured {
+        vb::DateTime today;
+        bool enabled = true;
+        bool focused = false;
+        bool operator==(const Pictured&) const = default;
+    };
 
     components::MonthCalendar& model_;
+    PaintCache picture_{PaintCache::Coverage::Opaque};
+    Pictured pictured_;
     ModelBinding binding_;
 };
 

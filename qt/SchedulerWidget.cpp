@@ -143,8 +143,8 @@ void SchedulerWidget::paintEvent(QPaintEvent*) {
     const int bandBottom = static_cast<int>(top / platform.twipsPerPixelY()) - 4;
     QPainter p(this);
     p.fillRect(QRect(0, 0, width(), bandBottom), QColor(0xF8, 0xF9, 0xFB));
-    p.setPen(QColor(0xC9, 0xD1, 0xDB));
-    p.drawLine(0, bandBottom, width(), bandBottom);
+    // The pixels of a one-pixel line from x = 0 to width(), filled rather than stroked.
+    p.fillRect(QRect(0, bandBottom, width() + 1, 1), QColor(0xC9, 0xD1, 0xDB));
 }
 
 void SchedulerWidget::resizeEvent(QResizeEvent* event) {

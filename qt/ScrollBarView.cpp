@@ -3,7 +3,7 @@
 namespace ebron::qt {
 
 ScrollBarView::ScrollBarView(ui::ScrollBar& model, QWidget* parent)
-    : QScrollBar(Qt::Horizontal, parent),
+    : CachedScrollBar(Qt::Horizontal, parent),
       model_(model),
       binding_(model, *this, [this] { showModel(); }) {
     setSingleStep(1);

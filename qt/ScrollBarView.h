@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QScrollBar>
-
+#include "qt/CachedScrollBar.h"
 #include "qt/ModelBinding.h"
 #include "ui/ScrollBar.h"
 
@@ -9,7 +8,7 @@ namespace ebron::qt {
 
 /// Shows a horizontal scroll bar model: its range and position. Moving it goes to the model as
 /// the user's scroll.
-class ScrollBarView : public QScrollBar {
+class ScrollBarView : public CachedScrollBar {
     Q_OBJECT
   public:
     ScrollBarView(ui::ScrollBar& model, QWidget* parent);

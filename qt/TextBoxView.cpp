@@ -15,7 +15,9 @@ constexpr int ctrlV = 22;
 }
 
 TextBoxView::TextBoxView(ui::TextBox& model, QWidget* parent)
-    : QLineEdit(parent), model_(model), binding_(model, *this, [this] { showModel(); }) {
+    : CachedView<QLineEdit>(parent),
+      model_(model),
+      binding_(model, *this, [this] { showModel(); }) {
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
@@ -61,6 +63,7 @@ void TextBoxView::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TextBoxView::showModel() {
+    modelShown();
     const QString text = QString::fromStdString(model_.text());
     if (this->text() != text) {
         setText(text);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "qt/CachedView.h"
 #include "qt/ModelBinding.h"
 #include "ui/TextBox.h"
 
@@ -13,7 +14,7 @@ namespace ebron::qt {
 /// Shows a single-line text box model: text, alignment, text colour, locked state. Key presses
 /// go to the model as the user's keys (the control previews them, the model takes the typing)
 /// and the view shows the model's text; it never edits by itself.
-class TextBoxView : public QLineEdit {
+class TextBoxView : public CachedView<QLineEdit> {
     Q_OBJECT
   public:
     TextBoxView(ui::TextBox& model, QWidget* parent);
@@ -25,6 +26,7 @@ class TextBoxView : public QLineEdit {
     static void forwardInput(ui::TextBox& model, const QInputMethodEvent& event);
 
   protected:
+    bool changesByItself() const override { return hasFocus(); }
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
