@@ -41,7 +41,9 @@ vb::Variant AppointmentPlacement::AddAppointment(
     const components::AppointmentRef a =
         dayView.appointmentSet().add(strDescription, dtStartDateTime, dtEndDateTime);
     a->setTag(strAppID + "~" + strAppRecurrenceId + "~" + strPatientEID);
-    if (!vb::trim(strAppRecurrenceId).empty()) a->setDescription(a->description() + " (R)");
+    // Not blank: something besides spaces, which is what trimming takes away.
+    if (strAppRecurrenceId.find_first_not_of(' ') != std::string::npos)
+        a->setDescription(a->description() + " (R)");
     ctx_.status().SetStatus(a, strStatus);
     return {};
 }
@@ -68,13 +70,10 @@ vb::Variant AppointmentPlacement::SetAppId(const std::string& strResourceNumber,
                                            const std::string& strAppID, std::int32_t lngAppKey,
                                            const std::string& strPatEID) {
     components::AppointmentSet& set = ctx_.dayView(strResourceNumber).appointmentSet();
-    components::AppointmentRef current = set.getFirst();
     ctx_.state().loadedAppointmentId = strAppID;
-    const int count = set.count();
-    for (int visited = 0; visited < count && current; ++visited) {
-        if (current->key() == lngAppKey) current->setTag(strAppID + "~~" + strPatEID);
-        current = set.getNext(*current);
-    }
+    // Keys are unique within a day view, so the walk over the set finds one appointment at most.
+    if (const components::AppointmentRef a = set.find(lngAppKey))
+        a->setTag(strAppID + "~~" + strPatEID);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "appointments/DayViewInteraction.h"
 
+#include <utility>
+
 #include <optional>
 
 #include "appointments/AppointmentPlacement.h"
@@ -57,13 +59,21 @@ void DayViewInteraction::click(components::DayView& dv) {
 
 void DayViewInteraction::appointmentAdded(components::DayView& dv,
                                           const components::AppointmentRef& a) {
+    const bool drop = std::exchange(dropPending_, false);
     if (vb::trim(a->description()).empty()) {
         dv.cancelAction();
+        // A dropped appointment without text would otherwise be gone from both day views
+        // with nobody told: it goes back where the drag began.
+        if (drop) putBackDragged();
         return;
     }
     if (dv.scheduleActive() != 0) return;
     // A drop onto a slot without a resource: the appointment goes back where the drag began.
     dv.cancelAction();
+    putBackDragged();
+}
+
+void DayViewInteraction::putBackDragged() {
     control::ControlState& s = ctx_.state();
     const components::AppointmentRef dragged = s.draggedAppointment;
     if (!dragged) return;
@@ -184,6 +194,7 @@ void DayViewInteraction::beforeDrag(components::DayView& dv, const components::A
     // The day view's own removal of the appointment from its old place asks nothing.
     s.dragInProgress = true;
     s.dragSourceSlotNumber = slotNumberText(dv.index());
+    dropPending_ = true;
 }
 
 void DayViewInteraction::afterDrag(components::DayView& dv, const components::AppointmentRef& a) {

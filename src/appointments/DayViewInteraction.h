@@ -65,8 +65,13 @@ class DayViewInteraction : public components::DayViewListener {
     void lostIndex(int index, const char* what);
     /// Disables the control, loads the appointment and leaves the event to the caller.
     void handOver(const components::AppointmentRef& a);
+    /// Puts a copy of the dragged appointment, with its identity and status colour, back into
+    /// the slot the drag began in.
+    void putBackDragged();
 
     control::SchedulerContext& ctx_;
+    /// Between BeforeDrag and the addition of the dropped appointment.
+    bool dropPending_ = false;
 };
 
 }  // namespace ebron::appointments

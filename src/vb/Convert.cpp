@@ -1,5 +1,6 @@
 #include "vb/Convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -299,6 +300,16 @@ std::optional<DateTime> parseDateText(std::string_view text) {
 
 std::int16_t cint(const Variant& v) {
     if (v.type() == VarType::Integer) return v.integer();
+    if (v.type() == VarType::String) {
+        // Slot numbers and counts come as one to four plain digits: read them directly.
+        const std::string& t = v.string();
+        if (!t.empty() && t.size() <= 4 &&
+            std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            int n = 0;
+            for (char c : t) n = n * 10 + (c - '0');
+            return static_cast<std::int16_t>(n);
+        }
+    }
     return static_cast<std::int16_t>(roundedInRange(v, -32768.0, 32767.0));
 }
 

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vb/Object.h"
@@ -27,6 +29,8 @@ struct Param {
 /// Coerces an argument to a declared type (13 or 6 when it cannot be converted; Object accepts
 /// only object references, Nothing included).
 Variant coerceArgument(const Variant& value, ParamType type);
+/// Whether an argument already is of the declared type, which it then coerces to unchanged.
+bool hasDeclaredType(const Variant& value, ParamType type);
 
 /// The body of a dispatch-table member: the target and its coerced arguments.
 template <class T>
@@ -35,15 +39,30 @@ using Body = std::function<Variant(T&, std::vector<Variant>&)>;
 /// Lower-cased key for member lookup.
 std::string memberKey(std::string_view name);
 
+/// The member key of a name written into `buffer` when it fits there, without allocating;
+/// otherwise the key in `spill`.
+std::string_view memberKey(std::string_view name, std::span<char> buffer, std::string& spill);
+
 /// The members of one class, reachable by name, each declared once: a property with a getter,
 /// a setter or both (and index parameters), or a method with its parameters. `invoke` finds the
 /// member, checks the argument count, coerces every argument to its declared type, runs the
 /// body and writes by-reference arguments back.
 template <class T>
 class DispatchTable {
-public:
+  public:
     /// A body receives the coerced arguments; it may change by-reference ones in place.
     using Body = std::function<Variant(T&, std::vector<Variant>&)>;
+
+    DispatchTable() = default;
+    DispatchTable(const DispatchTable& other) : members_(other.members_) { reindex(); }
+    DispatchTable& operator=(const DispatchTable& other) {
+        members_ = other.members_;
+        reindex();
+        return *this;
+    }
+    // A moved map keeps its nodes, which the index refers to.
+    DispatchTable(DispatchTable&&) noexcept = default;
+    DispatchTable& operator=(DispatchTable&&) noexcept = default;
 
     struct Member {
         std::string name;
@@ -80,8 +99,10 @@ public:
     }
 
     const Member* find(std::string_view name) const {
-        auto it = members_.find(memberKey(name));
-        return it == members_.end() ? nullptr : &it->second;
+        char buffer[64];
+        std::string spill;
+        auto it = byKey_.find(memberKey(name, buffer, spill));
+        return it == byKey_.end() ? nullptr : it->second;
     }
 
     /// Every member in name order.
@@ -110,23 +131,37 @@ public:
         return run(target, m->get, m->params, args);
     }
 
-private:
-    void add(Member m) { members_.insert_or_assign(memberKey(m.name), std::move(m)); }
+  private:
+    void add(Member m) {
+        const auto it = members_.insert_or_assign(memberKey(m.name), std::move(m)).first;
+        byKey_[it->first] = &it->second;
+    }
+
+    void reindex() {
+        byKey_.clear();
+        for (const auto& [key, m] : members_) byKey_[key] = &m;
+    }
 
     static Variant run(T& target, const Body& body, const std::vector<Param>& params,
                        std::vector<Variant>& args) {
         if (args.size() != params.size()) throw VbError(err::WrongArgumentCount);
         std::vector<Variant> coerced;
         coerced.reserve(args.size());
-        for (std::size_t i = 0; i < args.size(); ++i)
-            coerced.push_back(coerceArgument(args[i], params[i].type));
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (hasDeclaredType(args[i], params[i].type))
+                coerced.push_back(args[i]);
+            else
+                coerced.push_back(coerceArgument(args[i], params[i].type));
+        }
         Variant result = body(target, coerced);
         for (std::size_t i = 0; i < args.size(); ++i)
-            if (params[i].byRef) args[i] = coerced[i];
+            if (params[i].byRef) args[i] = std::move(coerced[i]);
         return result;
     }
 
     std::map<std::string, Member> members_;
+    /// The same members for find(), keyed by views of members_'s keys.
+    std::unordered_map<std::string_view, const Member*> byKey_;
 };
 
 }  // namespace ebron::vb

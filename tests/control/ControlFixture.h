@@ -13,7 +13,7 @@ namespace ebron::testing {
 
 /// Records every event (name and arguments) and property-change signal, in order.
 class RecordingEvents : public control::SchedulerEvents {
-public:
+  public:
     struct Raised {
         std::string name;
         int memid;
@@ -36,7 +36,7 @@ struct TodayPlatform {
 
 /// A control on that platform with an event recorder.
 class ControlFixture : public ::testing::Test, protected TodayPlatform {
-protected:
+  protected:
     ControlFixture() : control(platform) { control.setEvents(&recorder); }
 
     RecordingEvents recorder;

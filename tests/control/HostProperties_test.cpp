@@ -11,7 +11,7 @@ namespace {
 using vb::Variant;
 
 class HostPropertiesTest : public testing::ControlFixture {
-protected:
+  protected:
     void fillValuePicker(int index, std::initializer_list<const char*> ids) {
         for (const char* id : ids) control.widgets().cmbResourceValue[index]->addItem(id);
     }
@@ -99,7 +99,8 @@ TEST_F(HostPropertiesTest, FeatureSwitchesCompareExactly) {
 }
 
 TEST_F(HostPropertiesTest, PhotoSettingsAreStoredAndSignalled) {
-    for (const char* member : {"PhotoServerUsed", "PhotoServerPath", "PhotoImageId", "PhotoSaveLoc"}) {
+    for (const char* member :
+         {"PhotoServerUsed", "PhotoServerPath", "PhotoImageId", "PhotoSaveLoc"}) {
         SCOPED_TRACE(member);
         recorder.signals.clear();
         EXPECT_EQ(control.get(member), Variant(""));
