@@ -20,8 +20,8 @@ namespace ebron::commands {
 /// Show Today, the week view and the removal.
 class ContextMenus {
   public:
-    /// What a request about the right-clicked appointment passes on: parts 0 and 2 of its
-    /// identity string, untrimmed.
+    /// What a request about the right-clicked appointment passes on: the appointment ID and the
+    /// patient EID of its identity string, untrimmed.
     struct AppointmentIdentity {
         std::string appointmentId;
         std::string patientEid;
