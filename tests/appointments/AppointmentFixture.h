@@ -16,11 +16,11 @@
 #include "appointments/PatientBooking.h"
 #include "components/DayView.h"
 #include "control/SchedulerEvents.h"
-#include "support/EventLog.h"
 #include "control/ctlScheduler.h"
 #include "headless/HeadlessPlatform.h"
 #include "panel/AppointmentDetails.h"
 #include "panel/PatientPanel.h"
+#include "support/EventLog.h"
 #include "vb/Convert.h"
 #include "vb/DateTime.h"
 #include "vb/DispatchTable.h"
@@ -47,6 +47,19 @@ class AppointmentFixture : public ::testing::Test {
     control::SchedulerContext& ctx() { return control.context(); }
     components::DayView& dayView(int index) { return ctx().dayView(index); }
     ui::TextBox& text(std::string_view name) { return control.widgets().text(name); }
+    /// Each property reads and writes its text box "txt" + name and signals its own name.
+    template <class Names>
+    void expectFieldProperties(const Names& names) {
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            events.changes.clear();
+            const std::string value = std::string("value of ") + name;
+            control.set(name, value);
+            EXPECT_EQ(text(std::string("txt") + name).text(), value);
+            EXPECT_EQ(control.get(name), vb::Variant(value));
+            EXPECT_EQ(events.changes, std::vector<std::string>{name});
+        }
+    }
     ui::MenuItem& item(std::string_view name, int index = -1) {
         return *control.widgets().menuItem(name, index);
     }

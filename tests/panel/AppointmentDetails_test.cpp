@@ -32,15 +32,7 @@ class AppointmentDetailsTest : public AppointmentFixture {
 };
 
 TEST_F(AppointmentDetailsTest, EveryAppPropertyReadsAndWritesItsFieldAndSignalsItsName) {
-    for (const char* name : appProperties) {
-        SCOPED_TRACE(name);
-        events.changes.clear();
-        const std::string value = std::string("value of ") + name;
-        control.set(name, value);
-        EXPECT_EQ(text(std::string("txt") + name).text(), value);
-        EXPECT_EQ(control.get(name), Variant(value));
-        EXPECT_EQ(events.changes, std::vector<std::string>{name});
-    }
+    expectFieldProperties(appProperties);
 }
 
 TEST_F(AppointmentDetailsTest, AppPropertiesTakeAnyValueAsText) {

@@ -34,15 +34,7 @@ class PatientPanelTest : public AppointmentFixture {
 };
 
 TEST_F(PatientPanelTest, EveryFieldPropertyReadsAndWritesItsFieldAndSignalsItsName) {
-    for (const char* name : fieldProperties) {
-        SCOPED_TRACE(name);
-        events.changes.clear();
-        const std::string value = std::string("value of ") + name;
-        control.set(name, value);
-        EXPECT_EQ(text(std::string("txt") + name).text(), value);
-        EXPECT_EQ(control.get(name), Variant(value));
-        EXPECT_EQ(events.changes, std::vector<std::string>{name});
-    }
+    expectFieldProperties(fieldProperties);
 }
 
 TEST_F(PatientPanelTest, StoredPropertiesKeepTheirTextOutsideTheFields) {
