@@ -104,6 +104,30 @@ BENCHMARK(paintWholeControlAfterChange)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// A frame in which nothing shows its last paint again: every slot changes, and every other view
+/// gets an event, after which a view of Qt's own widgets paints afresh.
+void paintWholeControlAfresh(benchmark::State& state) {
+    const auto widget = busyControl(static_cast<int>(state.range(0)));
+    control::ControlWidgets& w = widget->control().widgets();
+    const QList<QWidget*> views = widget->findChildren<QWidget*>();
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        for (const auto& dv : w.dvwResource)
+            dv->appointmentSet().getFirst()->setColor(flip ? 0xC8D8F0 : 0xA8E09B);
+        for (QWidget* view : views) {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(view, &event);
+        }
+        QPainter painter(&image);
+        widget->render(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(paintWholeControlAfresh)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 namespace {

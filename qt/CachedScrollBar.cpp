@@ -1,6 +1,8 @@
 #include "qt/CachedScrollBar.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace ebron::qt {
 
@@ -26,6 +28,23 @@ bool CachedScrollBar::restsAs(const QStyleOptionSlider& o) const {
            o.singleStep == p.singleStep && o.pageStep == p.pageStep && o.upsideDown == p.upsideDown;
 }
 
+bool CachedScrollBar::paintsOpaquely(const QStyleOptionSlider& option) const {
+    // Painted on nothing, every pixel comes out opaque only if the style covers it.
+    QImage probe(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter p(&probe);
+        p.translate(-option.rect.topLeft());
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+    }
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
 void CachedScrollBar::paintEvent(QPaintEvent* event) {
     // Hovered or pressed parts are known only to QScrollBar, and transient bars fade.
     const bool resting = !pressed_ && !isSliderDown() && !underMouse() &&
@@ -40,6 +59,9 @@ void CachedScrollBar::paintEvent(QPaintEvent* event) {
         cache_.invalidate();
         pictured_ = option;
         picturedStyle_ = style();
+        cache_.setCoverage(!option.rect.isEmpty() && paintsOpaquely(option)
+                               ? PaintCache::Coverage::Opaque
+                               : PaintCache::Coverage::Partial);
     }
     cache_.paint(*this, [&] { QScrollBar::paintEvent(event); });
 }

@@ -25,6 +25,9 @@ class CachedScrollBar : public QScrollBar {
     /// What decides the look of a resting scroll bar.
     QStyleOptionSlider restingOption() const;
     bool restsAs(const QStyleOptionSlider& option) const;
+    /// Whether the style paints every pixel of a bar like this opaquely, so that what lies
+    /// beneath (a day view that painted again) cannot show through.
+    bool paintsOpaquely(const QStyleOptionSlider& option) const;
 
     PaintCache cache_{PaintCache::Coverage::Partial};
     QStyleOptionSlider pictured_;

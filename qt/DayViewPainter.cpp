@@ -1,10 +1,10 @@
 #include "qt/DayViewPainter.h"
 
 #include <QDate>
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -208,8 +208,10 @@ void paintBoxes(QPainter& p, const DayViewGeometry& g, const QRect& clip, TextCa
     const QFont timeFont = pixelFont(p.font(), 10, false);
     const int titleId = texts.font(titleFont);
     const int timeId = texts.font(timeFont);
-    const int titleLine = QFontMetrics(titleFont).height();
-    const int timeLine = QFontMetrics(timeFont).height();
+    const int titleLine = texts.lineHeight(titleId);
+    const int timeLine = texts.lineHeight(timeId);
+    // Appointments share a few status colours; each colour's edge is worked out once a paint.
+    std::vector<std::pair<std::int32_t, QColor>> edges;
     for (const auto& box : g.boxes) {
         QRect r = toQRect(box.rect).adjusted(1, 0, -1, -1);
         if (r.width() < 1) r.setWidth(1);
@@ -217,7 +219,12 @@ void paintBoxes(QPainter& p, const DayViewGeometry& g, const QRect& clip, TextCa
         const auto& a = *box.appointment;
         const QColor fill = fromVbColor(a.color());
         // The edge colour outlines the box and makes a stripe four pixels wide at its left.
-        const QColor edge = fill.darker(fill.lightness() > 200 ? 135 : 160);
+        auto known = std::find_if(edges.begin(), edges.end(),
+                                  [&](const auto& e) { return e.first == a.color(); });
+        if (known == edges.end())
+            known = edges.insert(edges.end(),
+                                 {a.color(), fill.darker(fill.lightness() > 200 ? 135 : 160)});
+        const QColor& edge = known->second;
         p.fillRect(r, edge);
         const QRect inside = r.adjusted(4, 1, -1, -1);
         if (inside.width() > 0 && inside.height() > 0) p.fillRect(inside, fill);

@@ -3,9 +3,10 @@
 namespace ebron::qt {
 
 FrameView::FrameView(ui::Frame& model, QWidget* parent)
-    : QGroupBox(parent),
-      model_(model),
-      binding_(model, *this, [this] { setTitle(QString::fromStdString(model_.caption())); }) {
+    : CachedView<QGroupBox>(parent), model_(model), binding_(model, *this, [this] {
+          modelShown();
+          setTitle(QString::fromStdString(model_.caption()));
+      }) {
     binding_.refresh();
 }
 

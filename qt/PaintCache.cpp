@@ -23,7 +23,29 @@ const QImage* plainImage(QPainter& painter) {
     return image->depth() % 8 == 0 ? image : nullptr;
 }
 
+/// `device`'s pixels over `area` into `target`, reusing the memory `target` already holds: a
+/// fresh image of a day view's size costs more in page faults than the copy itself.
+void copyArea(QImage& target, const QImage& device, const QRect& area) {
+    if (target.size() != area.size() || target.format() != device.format()) {
+        target = device.copy(area);
+        return;
+    }
+    const int bytesPerPixel = device.depth() / 8;
+    const auto bytes = static_cast<std::size_t>(area.width() * bytesPerPixel);
+    uchar* out = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(out + y * stride, device.constScanLine(area.y() + y) + area.x() * bytesPerPixel,
+                    bytes);
+}
+
 }  // namespace
+
+void PaintCache::setCoverage(Coverage coverage) {
+    if (coverage == coverage_) return;
+    coverage_ = coverage;
+    valid_ = false;
+}
 
 void PaintCache::release() {
     picture_ = QImage();
@@ -65,13 +87,13 @@ void PaintCache::paint(QWidget& widget, const std::function<void()>& paintWidget
                 p.drawImage(area.topLeft() - origin, picture_);
                 return;
             }
-            if (whole && coverage_ == Coverage::Partial) beneath_ = device->copy(area);
+            if (whole && coverage_ == Coverage::Partial) copyArea(beneath_, *device, area);
         }
     }
     valid_ = false;
     paintWidget();
     if (!whole) return;
-    picture_ = device->copy(area);
+    copyArea(picture_, *device, area);
     origin_ = origin;
     area_ = area;
     valid_ = true;

@@ -25,6 +25,8 @@ class PaintCache {
     explicit PaintCache(Coverage coverage) : coverage_(coverage) {}
 
     void invalidate() { valid_ = false; }
+    /// Says anew whether what lies beneath the widget shows through.
+    void setCoverage(Coverage coverage);
     /// Forgets the pixels and their memory, as for a hidden widget.
     void release();
 

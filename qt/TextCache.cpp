@@ -27,9 +27,11 @@ int TextCache::font(const QFont& font) {
     if (fonts_.size() >= maxFonts) {
         // The numbers handed out so far name other fonts from now on.
         fonts_.clear();
+        heights_.clear();
         clear();
     }
     fonts_.push_back(font);
+    heights_.push_back(QFontMetrics(font).height());
     return static_cast<int>(fonts_.size() - 1);
 }
 

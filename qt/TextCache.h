@@ -25,6 +25,8 @@ class TextCache {
 
     /// QFontMetrics::horizontalAdvance of a text in a font of this cache.
     int advance(const QString& text, int font);
+    /// QFontMetrics::height of a font of this cache.
+    int lineHeight(int font) const { return heights_[static_cast<std::size_t>(font)]; }
 
   private:
     struct Key {
@@ -44,6 +46,7 @@ class TextCache {
     void clear();
 
     std::vector<QFont> fonts_;
+    std::vector<int> heights_;  // of fonts_, in pixels
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<Key, int, KeyHash> advances_;
 };

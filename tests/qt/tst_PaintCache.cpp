@@ -3,10 +3,15 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionComplex>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "qt/DayViewWidget.h"
 #include "qt/SchedulerWidget.h"
 
 using namespace ebron;
@@ -53,6 +58,26 @@ components::DayView& slot(qt::SchedulerWidget& widget, int index) {
     return *widget.control().widgets().dvwResource[static_cast<std::size_t>(index)];
 }
 
+/// Paints scroll bars over their left half only, so that what lies beneath shows through.
+class HalfScrollBarStyle : public QProxyStyle {
+  public:
+    HalfScrollBarStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QRect half = option->rect;
+        half.setWidth(half.width() / 2);
+        painter->fillRect(half, QColor(0x40, 0x40, 0x40));
+    }
+};
+
+QScrollBar& slotScrollBar(qt::SchedulerWidget& widget, int index) {
+    return *widget.dayView(index)->findChild<QScrollBar*>(QStringLiteral("topIndex"));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -91,6 +116,9 @@ class tst_PaintCache : public QObject {
         QTest::newRow("text box") << Change([](qt::SchedulerWidget& w) {
             w.control().widgets().text("txtPatName").setText("Doe, Jane");
         });
+        QTest::newRow("frame caption") << Change([](qt::SchedulerWidget& w) {
+            w.control().widgets().Frame1->setCaption("Visit details");
+        });
         QTest::newRow("schedule scroll bar") << Change([](qt::SchedulerWidget& w) {
             ui::ScrollBar& bar = *w.control().widgets().sbSchedule;
             bar.setMax(5);
@@ -107,6 +135,21 @@ class tst_PaintCache : public QObject {
             << Change([](qt::SchedulerWidget& w) { slot(w, 1).setVisible(false); });
     }
 
+    void scrollBarsLetChangedRowsShowThrough() {
+        HalfScrollBarStyle style;
+        const auto shown = busyControl();
+        const auto fresh = busyControl();
+        for (qt::SchedulerWidget* w : {shown.get(), fresh.get()})
+            slotScrollBar(*w, 2).setStyle(&style);
+        paint(*shown);
+        paint(*shown);
+        for (qt::SchedulerWidget* w : {shown.get(), fresh.get()}) {
+            components::DayView& dv = slot(*w, 2);
+            dv.userSelectTimeSlots(dv.currentDate().addMinutes(8 * 60), 6);
+        }
+        QCOMPARE(paint(*shown), paint(*fresh));
+    }
+
     void paintsWhatChanged() {
         QFETCH(Change, change);
         const auto shown = busyControl();
@@ -115,7 +158,10 @@ class tst_PaintCache : public QObject {
         change(*shown);
         const auto fresh = busyControl();
         change(*fresh);
-        QCOMPARE(paint(*shown), paint(*fresh));
+        const QImage expected = paint(*fresh);
+        QCOMPARE(paint(*shown), expected);
+        // Shown again from what the paint after the change left.
+        QCOMPARE(paint(*shown), expected);
     }
 };
 
