@@ -61,16 +61,20 @@ std::unique_ptr<qt::SchedulerWidget> busyControl(int visible) {
     return widget;
 }
 
+void paintInto(QWidget& widget, QImage& image) {
+    QPainter painter(&image);
+    widget.render(&painter);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 void paintWholeControl(benchmark::State& state) {
     const auto widget = busyControl(static_cast<int>(state.range(0)));
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     double elapsedMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        paintInto(*widget, image);
         elapsedMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -81,32 +85,10 @@ void paintWholeControl(benchmark::State& state) {
 }
 BENCHMARK(paintWholeControl)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The same with a change in every slot before each frame (one appointment's colour), so that
-/// every day view lays itself out and paints again.
-void paintWholeControlAfterChange(benchmark::State& state) {
-    const auto widget = busyControl(static_cast<int>(state.range(0)));
-    control::ControlWidgets& w = widget->control().widgets();
-    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    bool flip = false;
-    for (auto _ : state) {
-        flip = !flip;
-        for (const auto& dv : w.dvwResource)
-            dv->appointmentSet().getFirst()->setColor(flip ? 0xC8D8F0 : 0xA8E09B);
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(paintWholeControlAfterChange)
-    ->Arg(5)
-    ->Arg(10)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-/// A frame in which nothing shows its last paint again: every slot changes, and every other view
-/// gets an event, after which a view of Qt's own widgets paints afresh.
-void paintWholeControlAfresh(benchmark::State& state) {
+/// Frames with a change in every slot before each (one appointment's colour), so that every day
+/// view lays itself out and paints again; `afresh` also sends every other view an event, after
+/// which a view of Qt's own widgets paints afresh too, so that nothing shows its last paint.
+void paintAfterChanges(benchmark::State& state, bool afresh) {
     const auto widget = busyControl(static_cast<int>(state.range(0)));
     control::ControlWidgets& w = widget->control().widgets();
     const QList<QWidget*> views = widget->findChildren<QWidget*>();
@@ -116,15 +98,25 @@ void paintWholeControlAfresh(benchmark::State& state) {
         flip = !flip;
         for (const auto& dv : w.dvwResource)
             dv->appointmentSet().getFirst()->setColor(flip ? 0xC8D8F0 : 0xA8E09B);
-        for (QWidget* view : views) {
+        for (QWidget* view : afresh ? views : QList<QWidget*>()) {
             QEvent event(QEvent::User);
             QCoreApplication::sendEvent(view, &event);
         }
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        paintInto(*widget, image);
     }
+}
+
+void paintWholeControlAfterChange(benchmark::State& state) {
+    paintAfterChanges(state, false);
+}
+BENCHMARK(paintWholeControlAfterChange)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void paintWholeControlAfresh(benchmark::State& state) {
+    paintAfterChanges(state, true);
 }
 BENCHMARK(paintWholeControlAfresh)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
