@@ -4,7 +4,6 @@
 #include <QTextCursor>
 
 #include "qt/TextBoxView.h"
-#include "qt/VbColor.h"
 
 namespace ebron::qt {
 
@@ -52,12 +51,7 @@ void MultiLineTextBoxView::showModel() {
         moveCursor(QTextCursor::End);
     }
     setReadOnly(model_.locked());
-    QPalette p = palette();
-    const QColor fore = fromVbColor(model_.foreColor());
-    if (p.color(QPalette::Text) != fore) {
-        p.setColor(QPalette::Text, fore);
-        setPalette(p);
-    }
+    TextBoxView::showForeColor(model_, *this);
 }
 
 }  // namespace ebron::qt

@@ -40,6 +40,15 @@ void TextBoxView::forwardInput(ui::TextBox& model, const QInputMethodEvent& even
     for (const char32_t c : event.commitString().toUcs4()) model.userKey(static_cast<int>(c));
 }
 
+void TextBoxView::showForeColor(const ui::TextBox& model, QWidget& view) {
+    QPalette p = view.palette();
+    const QColor fore = fromVbColor(model.foreColor());
+    if (p.color(QPalette::Text) != fore) {
+        p.setColor(QPalette::Text, fore);
+        view.setPalette(p);
+    }
+}
+
 void TextBoxView::keyPressEvent(QKeyEvent* event) {
     if (forwardKey(model_, *event)) {
         event->accept();
@@ -73,12 +82,7 @@ void TextBoxView::showModel() {
     setReadOnly(model_.locked());
     setAlignment((model_.alignment() == ui::TextAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
                  Qt::AlignVCenter);
-    QPalette p = palette();
-    const QColor fore = fromVbColor(model_.foreColor());
-    if (p.color(QPalette::Text) != fore) {
-        p.setColor(QPalette::Text, fore);
-        setPalette(p);
-    }
+    showForeColor(model_, *this);
 }
 
 }  // namespace ebron::qt

@@ -24,6 +24,8 @@ class TextBoxView : public CachedView<QLineEdit> {
     static bool forwardKey(ui::TextBox& model, QKeyEvent& event);
     /// Hands composed input (an input method's commit) to the model character by character.
     static void forwardInput(ui::TextBox& model, const QInputMethodEvent& event);
+    /// Shows the model's text colour (ForeColor) in `view`.
+    static void showForeColor(const ui::TextBox& model, QWidget& view);
 
   protected:
     bool changesByItself() const override { return hasFocus(); }
