@@ -13,7 +13,9 @@ namespace {
 
 // A month, day or hour, [0, 99], as two digits.
 std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + vb::cstr(vb::Variant(static_cast<std::int16_t>(n)));
+    std::string text = n < 10 ? "0" : "";
+    text += vb::cstr(vb::Variant(static_cast<std::int16_t>(n)));
+    return text;
 }
 
 }  // namespace
