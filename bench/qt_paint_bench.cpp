@@ -58,6 +58,9 @@ std::unique_ptr<qt::SchedulerWidget> busyControl(int visible) {
         }
     }
     widget->resize(1920, 1080);
+    // On a host's window the control has a native window; without one, every font a painter
+    // takes on looks its screen up afresh.
+    widget->winId();
     return widget;
 }
 

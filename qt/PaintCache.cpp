@@ -44,13 +44,13 @@ void copyArea(QImage& target, const QImage& device, const QRect& area) {
 void PaintCache::setCoverage(Coverage coverage) {
     if (coverage == coverage_) return;
     coverage_ = coverage;
-    valid_ = false;
+    invalidate();
 }
 
 void PaintCache::release() {
     picture_ = QImage();
     beneath_ = QImage();
-    valid_ = false;
+    invalidate();
 }
 
 bool PaintCache::sameBeneath(const QImage& device, const QRect& area) const {
@@ -65,6 +65,10 @@ bool PaintCache::sameBeneath(const QImage& device, const QRect& area) const {
 }
 
 void PaintCache::paint(QWidget& widget, const std::function<void()>& paintWidget) {
+    // A widget that changed since its last paint tends to change again before the next one (a
+    // drag, a scroll, typing): only a paint with nothing changed since the last keeps its pixels.
+    const bool keep = !changed_;
+    changed_ = false;
     const QImage* device = nullptr;
     QPoint origin;
     QRect area;
@@ -87,12 +91,12 @@ void PaintCache::paint(QWidget& widget, const std::function<void()>& paintWidget
                 p.drawImage(area.topLeft() - origin, picture_);
                 return;
             }
-            if (whole && coverage_ == Coverage::Partial) copyArea(beneath_, *device, area);
+            if (whole && keep && coverage_ == Coverage::Partial) copyArea(beneath_, *device, area);
         }
     }
     valid_ = false;
     paintWidget();
-    if (!whole) return;
+    if (!whole || !keep) return;
     copyArea(picture_, *device, area);
     origin_ = origin;
     area_ = area;

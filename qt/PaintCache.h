@@ -10,7 +10,8 @@ class QWidget;
 namespace ebron::qt {
 
 /// What a widget's last paint left on the device, shown again instead of painting until
-/// something it shows changes; the widget calls invalidate() on every such change. The pixels
+/// something it shows changes; the widget calls invalidate() on every such change. A paint keeps
+/// its pixels only when nothing changed since the paint before it. The pixels
 /// are read back from the device after the widget's own painting, so they are exactly its own,
 /// and they stand in only where that painting would give them again: on an image, unscaled, at
 /// the same whole-pixel place and, for a widget that lets what lies beneath show through, over
@@ -24,7 +25,10 @@ class PaintCache {
 
     explicit PaintCache(Coverage coverage) : coverage_(coverage) {}
 
-    void invalidate() { valid_ = false; }
+    void invalidate() {
+        valid_ = false;
+        changed_ = true;
+    }
     /// Says anew whether what lies beneath the widget shows through.
     void setCoverage(Coverage coverage);
     /// Forgets the pixels and their memory, as for a hidden widget.
@@ -43,6 +47,7 @@ class PaintCache {
     QPoint origin_;   // the widget's top left corner on the device
     QRect area_;      // the part of the widget on the device, in device pixels
     bool valid_ = false;
+    bool changed_ = true;  // since the last paint
 };
 
 }  // namespace ebron::qt

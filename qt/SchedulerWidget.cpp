@@ -45,7 +45,8 @@ SchedulerWidget::~SchedulerWidget() {
 
 void SchedulerWidget::build() {
     setObjectName(QStringLiteral("ctlScheduler"));
-    setAutoFillBackground(true);
+    // paintEvent() paints the whole ground: the band above the slots and the window colour below.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xEE, 0xF1, 0xF5));
     setPalette(p);
@@ -145,6 +146,8 @@ void SchedulerWidget::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(0, 0, width(), bandBottom), QColor(0xF8, 0xF9, 0xFB));
     // The pixels of a one-pixel line from x = 0 to width(), filled rather than stroked.
     p.fillRect(QRect(0, bandBottom, width() + 1, 1), QColor(0xC9, 0xD1, 0xDB));
+    p.fillRect(QRect(0, bandBottom + 1, width(), height() - bandBottom - 1),
+               palette().brush(QPalette::Window));
 }
 
 void SchedulerWidget::resizeEvent(QResizeEvent* event) {

@@ -159,9 +159,8 @@ class tst_PaintCache : public QObject {
         const auto fresh = busyControl();
         change(*fresh);
         const QImage expected = paint(*fresh);
-        QCOMPARE(paint(*shown), expected);
-        // Shown again from what the paint after the change left.
-        QCOMPARE(paint(*shown), expected);
+        // The paint after the change, the one that keeps its pixels, the one that shows them.
+        for (int i = 0; i < 3; ++i) QCOMPARE(paint(*shown), expected);
     }
 };
 
