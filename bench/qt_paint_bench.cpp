@@ -58,9 +58,11 @@ std::unique_ptr<qt::SchedulerWidget> busyControl(int visible) {
         }
     }
     widget->resize(1920, 1080);
-    // On a host's window the control has a native window; without one, every font a painter
-    // takes on looks its screen up afresh.
-    widget->winId();
+    // Shown, as on a host's window, though not on the screen: a widget never shown has no
+    // native window, so every font a painter takes on looks its screen up afresh, and its
+    // children do not count as visible, so its own paint covers theirs too.
+    widget->setAttribute(Qt::WA_DontShowOnScreen);
+    widget->show();
     return widget;
 }
 
