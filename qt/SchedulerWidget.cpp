@@ -146,8 +146,9 @@ void SchedulerWidget::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(0, 0, width(), bandBottom), QColor(0xF8, 0xF9, 0xFB));
     // The pixels of a one-pixel line from x = 0 to width(), filled rather than stroked.
     p.fillRect(QRect(0, bandBottom, width() + 1, 1), QColor(0xC9, 0xD1, 0xDB));
-    p.fillRect(QRect(0, bandBottom + 1, width(), height() - bandBottom - 1),
-               palette().brush(QPalette::Window));
+    if (height() > bandBottom + 1)
+        p.fillRect(QRect(0, bandBottom + 1, width(), height() - bandBottom - 1),
+                   palette().brush(QPalette::Window));
 }
 
 void SchedulerWidget::resizeEvent(QResizeEvent* event) {
