@@ -17,10 +17,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-QTime t(int hour, int minute = 0) {
-    return QTime(hour, minute);
-}
-
 using ScreensTest = HostFixture;
 
 QStringList idsOf(const std::vector<Visit>& visits) {

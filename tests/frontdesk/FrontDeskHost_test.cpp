@@ -21,10 +21,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-QTime t(int hour, int minute = 0) {
-    return QTime(hour, minute);
-}
-
 using FrontDeskHostTest = HostFixture;
 
 // Start-up and loading ----------------------------------------------------------------------------

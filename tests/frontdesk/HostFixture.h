@@ -7,6 +7,11 @@
 
 namespace ebron::frontdesk::test {
 
+/// A time of day, as the tests write it.
+inline QTime t(int hour, int minute = 0) {
+    return QTime(hour, minute);
+}
+
 /// The small practice with a layout: the provider in slot 1 and the room in slot 2 of the
 /// "Clinic" group, both shown; the provider's Monday and Tuesday in office hours with a lunch
 /// that blocks booking; the room open from 7:30 to 18:00. The front desk starts on Monday
