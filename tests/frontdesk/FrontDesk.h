@@ -125,8 +125,9 @@ class FrontDesk {
     }
 
     /// The key of the appointment the schedule shows with that ID.
-    std::int32_t keyOf(int slot, qint64 id) {
-        for (const auto& a : day(slot).appointmentSet().items()) {
+    std::int32_t keyOf(int slot, qint64 id) { return keyOf(*control, slot, id); }
+    static std::int32_t keyOf(control::ctlScheduler& scheduler, int slot, qint64 id) {
+        for (const auto& a : scheduler.GetDayView(std::to_string(slot))->appointmentSet().items()) {
             if (QString::fromStdString(a->tag()).section(QLatin1Char('~'), 0, 0) ==
                 QString::number(id))
                 return a->key();

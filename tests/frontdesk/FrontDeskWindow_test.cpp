@@ -131,15 +131,7 @@ class FrontDeskWindowTest : public ::testing::Test {
         EXPECT_TRUE(p);
         return p ? QPoint(p->first, p->second) : QPoint();
     }
-    std::int32_t keyOf(int slot, qint64 id) {
-        for (const auto& a : day(slot).appointmentSet().items()) {
-            if (QString::fromStdString(a->tag()).section(QLatin1Char('~'), 0, 0) ==
-                QString::number(id))
-                return a->key();
-        }
-        ADD_FAILURE() << "appointment " << id << " is not on schedule " << slot;
-        return 0;
-    }
+    std::int32_t keyOf(int slot, qint64 id) { return FrontDesk::keyOf(control(), slot, id); }
     /// The first time from `from` on that day when the resource is free for 15 minutes.
     std::optional<QDateTime> freeTime(qint64 resource, const QDateTime& from) {
         const auto found = NextAvailableFinder(*db).find(resource, from, 15, 15, 1);
