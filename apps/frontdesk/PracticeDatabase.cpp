@@ -373,6 +373,14 @@ Resource readResource(const QSqlQuery& q) {
             q.value(3).toString()};
 }
 
+/// Every row the query gives, read by `read`.
+template <class Read>
+auto rowsOf(QSqlQuery& q, Read read) {
+    std::vector<decltype(read(q))> rows;
+    while (q.next()) rows.push_back(read(q));
+    return rows;
+}
+
 }  // namespace
 
 PracticeDatabase::PracticeDatabase(const QString& path) : path_(path) {
@@ -742,9 +750,7 @@ std::vector<Group> PracticeDatabase::groups() const {
 std::vector<Resource> PracticeDatabase::resources() const {
     QSqlQuery q = prepare(QStringLiteral("SELECT id, name, kind, code FROM resources ORDER BY id"));
     execute(q, QStringLiteral("Could not read the resources"));
-    std::vector<Resource> rows;
-    while (q.next()) rows.push_back(readResource(q));
-    return rows;
+    return rowsOf(q, readResource);
 }
 
 std::optional<Resource> PracticeDatabase::resource(qint64 id) const {
@@ -844,9 +850,7 @@ std::vector<AppointmentType> PracticeDatabase::appointmentTypes(qint64 resourceI
     q.bindValue(QStringLiteral(":resource_id"), resourceId);
     execute(q,
             QStringLiteral("Could not read the appointment types of resource %1").arg(resourceId));
-    std::vector<AppointmentType> rows;
-    while (q.next()) rows.push_back(readAppointmentType(q));
-    return rows;
+    return rowsOf(q, readAppointmentType);
 }
 
 std::optional<AppointmentType> PracticeDatabase::appointmentType(qint64 id) const {
@@ -882,9 +886,7 @@ std::vector<Patient> PracticeDatabase::searchPatients(const QString& text, int l
     q.bindValue(QStringLiteral(":by_chart"), pattern);
     q.bindValue(QStringLiteral(":limit"), limit);
     execute(q, QStringLiteral("Could not search the patients"));
-    std::vector<Patient> rows;
-    while (q.next()) rows.push_back(readPatient(q));
-    return rows;
+    return rowsOf(q, readPatient);
 }
 
 std::vector<ReferringProvider> PracticeDatabase::referringProviders() const {
@@ -892,9 +894,7 @@ std::vector<ReferringProvider> PracticeDatabase::referringProviders() const {
                                          " ORDER BY last_name COLLATE NOCASE, first_name, id")
                               .arg(referringColumns));
     execute(q, QStringLiteral("Could not read the referring providers"));
-    std::vector<ReferringProvider> rows;
-    while (q.next()) rows.push_back(readReferringProvider(q));
-    return rows;
+    return rowsOf(q, readReferringProvider);
 }
 
 std::optional<ReferringProvider> PracticeDatabase::referringProvider(qint64 id) const {
@@ -918,9 +918,7 @@ std::vector<ReferringProvider> PracticeDatabase::searchReferringProviders(
     q.bindValue(QStringLiteral(":by_last"), pattern);
     q.bindValue(QStringLiteral(":by_full"), pattern);
     execute(q, QStringLiteral("Could not search the referring providers"));
-    std::vector<ReferringProvider> rows;
-    while (q.next()) rows.push_back(readReferringProvider(q));
-    return rows;
+    return rowsOf(q, readReferringProvider);
 }
 
 std::vector<QuickComment> PracticeDatabase::quickComments(QuickCommentType type) const {
@@ -961,9 +959,7 @@ std::vector<Appointment> PracticeDatabase::appointments(qint64 resourceId, QDate
     q.bindValue(QStringLiteral(":day_start"), dayStartText(date));
     q.bindValue(QStringLiteral(":day_end"), dayStartText(date.addDays(1)));
     execute(q, QStringLiteral("Could not read the appointments of resource %1").arg(resourceId));
-    std::vector<Appointment> rows;
-    while (q.next()) rows.push_back(readAppointment(q));
-    return rows;
+    return rowsOf(q, readAppointment);
 }
 
 std::vector<Appointment> PracticeDatabase::appointmentsBetween(qint64 resourceId,
@@ -977,9 +973,7 @@ std::vector<Appointment> PracticeDatabase::appointmentsBetween(qint64 resourceId
     q.bindValue(QStringLiteral(":from"), dateTimeText(from));
     q.bindValue(QStringLiteral(":to"), dateTimeText(to));
     execute(q, QStringLiteral("Could not read the appointments of resource %1").arg(resourceId));
-    std::vector<Appointment> rows;
-    while (q.next()) rows.push_back(readAppointment(q));
-    return rows;
+    return rowsOf(q, readAppointment);
 }
 
 std::vector<Appointment> PracticeDatabase::appointmentsOfPatient(qint64 patientId) const {
@@ -988,9 +982,7 @@ std::vector<Appointment> PracticeDatabase::appointmentsOfPatient(qint64 patientI
                               .arg(appointmentColumns));
     q.bindValue(QStringLiteral(":patient_id"), patientId);
     execute(q, QStringLiteral("Could not read the appointments of patient %1").arg(patientId));
-    std::vector<Appointment> rows;
-    while (q.next()) rows.push_back(readAppointment(q));
-    return rows;
+    return rowsOf(q, readAppointment);
 }
 
 // Mutations -----------------------------------------------------------------------------------
@@ -1077,9 +1069,7 @@ std::vector<Appointment> PracticeDatabase::appointmentsOfRecurrence(qint64 recur
                               .arg(appointmentColumns));
     q.bindValue(QStringLiteral(":recurrence_id"), recurrenceId);
     execute(q, QStringLiteral("Could not read the appointments of series %1").arg(recurrenceId));
-    std::vector<Appointment> rows;
-    while (q.next()) rows.push_back(readAppointment(q));
-    return rows;
+    return rowsOf(q, readAppointment);
 }
 
 std::vector<TemplateKind> PracticeDatabase::templateKinds() const {
