@@ -739,12 +739,10 @@ std::vector<Group> PracticeDatabase::groups() const {
     QSqlQuery q = prepare(QStringLiteral(
         "SELECT id, name, is_default, position FROM scheduler_groups ORDER BY position, id"));
     execute(q, QStringLiteral("Could not read the groups"));
-    std::vector<Group> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toInt() != 0,
-                        q.value(3).toInt()});
-    }
-    return rows;
+    return rowsOf(q, [](const QSqlQuery& row) {
+        return Group{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toInt() != 0,
+                     row.value(3).toInt()};
+    });
 }
 
 std::vector<Resource> PracticeDatabase::resources() const {
@@ -775,13 +773,12 @@ std::vector<GroupMembership> PracticeDatabase::memberships() const {
         " ORDER BY g.position, g.id, category_first, m.category, sub_category_first,"
         " m.sub_category, m.position, r.id"));
     execute(q, QStringLiteral("Could not read the group memberships"));
-    std::vector<GroupMembership> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
-                        q.value(3).toString(), q.value(4).toInt(), q.value(5).toString(),
-                        q.value(6).toInt() != 0, q.value(7).toString()});
-    }
-    return rows;
+    return rowsOf(q, [](const QSqlQuery& row) {
+        return GroupMembership{row.value(0).toLongLong(), row.value(1).toLongLong(),
+                               row.value(2).toString(),   row.value(3).toString(),
+                               row.value(4).toInt(),      row.value(5).toString(),
+                               row.value(6).toInt() != 0, row.value(7).toString()};
+    });
 }
 
 std::vector<GroupDefault> PracticeDatabase::groupDefaults() const {
@@ -790,12 +787,10 @@ std::vector<GroupDefault> PracticeDatabase::groupDefaults() const {
                                " FROM group_defaults d JOIN scheduler_groups g ON g.id = d.group_id"
                                " ORDER BY g.position, g.id, d.slot_number"));
     execute(q, QStringLiteral("Could not read the group defaults"));
-    std::vector<GroupDefault> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toInt(),
-                        q.value(3).toString()});
-    }
-    return rows;
+    return rowsOf(q, [](const QSqlQuery& row) {
+        return GroupDefault{row.value(0).toLongLong(), row.value(1).toLongLong(),
+                            row.value(2).toInt(), row.value(3).toString()};
+    });
 }
 
 std::vector<GroupView> PracticeDatabase::groupViews() const {
@@ -804,12 +799,10 @@ std::vector<GroupView> PracticeDatabase::groupViews() const {
                                " FROM group_views v JOIN scheduler_groups g ON g.id = v.group_id"
                                " ORDER BY g.position, g.id"));
     execute(q, QStringLiteral("Could not read the group views"));
-    std::vector<GroupView> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toInt(),
-                        q.value(3).toInt(), q.value(4).toString()});
-    }
-    return rows;
+    return rowsOf(q, [](const QSqlQuery& row) {
+        return GroupView{row.value(0).toLongLong(), row.value(1).toLongLong(), row.value(2).toInt(),
+                         row.value(3).toInt(), row.value(4).toString()};
+    });
 }
 
 std::optional<BusinessHours> PracticeDatabase::businessHours(qint64 resourceId, QDate date) const {
@@ -834,13 +827,12 @@ std::vector<TemplateBlock> PracticeDatabase::templates(qint64 resourceId, QDate 
     q.bindValue(QStringLiteral(":day_start"), dayStartText(date));
     q.bindValue(QStringLiteral(":day_end"), dayStartText(date.addDays(1)));
     execute(q, QStringLiteral("Could not read the templates of resource %1").arg(resourceId));
-    std::vector<TemplateBlock> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), dateTimeFrom(q.value(2)),
-                        dateTimeFrom(q.value(3)), q.value(4).toString(), q.value(5).toString(),
-                        q.value(6).toInt() != 0});
-    }
-    return rows;
+    return rowsOf(q, [](const QSqlQuery& row) {
+        return TemplateBlock{row.value(0).toLongLong(),  row.value(1).toLongLong(),
+                             dateTimeFrom(row.value(2)), dateTimeFrom(row.value(3)),
+                             row.value(4).toString(),    row.value(5).toString(),
+                             row.value(6).toInt() != 0};
+    });
 }
 
 std::vector<AppointmentType> PracticeDatabase::appointmentTypes(qint64 resourceId) const {
@@ -926,11 +918,10 @@ std::vector<QuickComment> PracticeDatabase::quickComments(QuickCommentType type)
         "SELECT id, text, position FROM quick_comments WHERE type = :type ORDER BY position, id"));
     q.bindValue(QStringLiteral(":type"), typeWord(type));
     execute(q, QStringLiteral("Could not read the quick comments"));
-    std::vector<QuickComment> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), type, q.value(1).toString(), q.value(2).toInt()});
-    }
-    return rows;
+    return rowsOf(q, [type](const QSqlQuery& row) {
+        return QuickComment{row.value(0).toLongLong(), type, row.value(1).toString(),
+                            row.value(2).toInt()};
+    });
 }
 
 std::optional<Recurrence> PracticeDatabase::recurrence(qint64 id) const {
@@ -1077,11 +1068,10 @@ std::vector<TemplateKind> PracticeDatabase::templateKinds() const {
         QStringLiteral("SELECT description, upper(color), max(blocks_booking) FROM templates"
                        " GROUP BY description, upper(color) ORDER BY description, upper(color)"));
     execute(q, QStringLiteral("Could not read the kinds of template block"));
-    std::vector<TemplateKind> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0});
-    }
-    return rows;
+    return rowsOf(q, [](const QSqlQuery& row) {
+        return TemplateKind{row.value(0).toString(), row.value(1).toString(),
+                            row.value(2).toInt() != 0};
+    });
 }
 
 std::vector<Recall> PracticeDatabase::recalls(QDate until, bool includeDone) const {
@@ -1152,13 +1142,15 @@ std::vector<Payment> PracticeDatabase::payments(qint64 patientId) const {
         " FROM payments WHERE patient_id = :patient_id ORDER BY paid_at, id"));
     q.bindValue(QStringLiteral(":patient_id"), patientId);
     execute(q, QStringLiteral("Could not read the payments of patient %1").arg(patientId));
-    std::vector<Payment> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), optionalId(q.value(2)),
-                        q.value(3).toLongLong(), methodFrom(q.value(4).toString()),
-                        q.value(5).toString(), dateTimeFrom(q.value(6))});
-    }
-    return rows;
+    return rowsOf(q, [](const QSqlQuery& row) {
+        return Payment{row.value(0).toLongLong(),
+                       row.value(1).toLongLong(),
+                       optionalId(row.value(2)),
+                       row.value(3).toLongLong(),
+                       methodFrom(row.value(4).toString()),
+                       row.value(5).toString(),
+                       dateTimeFrom(row.value(6))};
+    });
 }
 
 std::vector<ScannedDocument> PracticeDatabase::scannedDocuments(qint64 patientId) const {
@@ -1168,12 +1160,11 @@ std::vector<ScannedDocument> PracticeDatabase::scannedDocuments(qint64 patientId
                                " ORDER BY scanned_at, id"));
     q.bindValue(QStringLiteral(":patient_id"), patientId);
     execute(q, QStringLiteral("Could not read the documents of patient %1").arg(patientId));
-    std::vector<ScannedDocument> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toInt(),
-                        q.value(3).toString(), dateTimeFrom(q.value(4))});
-    }
-    return rows;
+    return rowsOf(q, [](const QSqlQuery& row) {
+        return ScannedDocument{row.value(0).toLongLong(), row.value(1).toLongLong(),
+                               row.value(2).toInt(), row.value(3).toString(),
+                               dateTimeFrom(row.value(4))};
+    });
 }
 
 void PracticeDatabase::setPriorAuthNumber(qint64 id, const QString& priorAuthNumber) {
